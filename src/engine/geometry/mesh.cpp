@@ -1,0 +1,51 @@
+#include "engine/geometry/mesh.h"
+
+namespace engine {
+
+Bounds Mesh::bounds() const {
+    Bounds bounds;
+    for (const Vertex& vertex : vertices) bounds.include(vertex.position);
+    return bounds;
+}
+
+std::uint32_t Mesh::addVertex(const Vertex& vertex) {
+    vertices.push_back(vertex);
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void Mesh::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void Mesh::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+Mesh& Mesh::add(const Mesh& other, const Pose& pose) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& vertex : other.vertices) {
+        const Vec3 normal = unit(pose.rotation * (vertex.normal / pose.scale));
+        vertices.push_back({pose.toWorld(vertex.position), normal, vertex.uv, vertex.color});
+    }
+    const bool mirrors = pose.scale.x * pose.scale.y * pose.scale.z < 0;
+    for (std::size_t corner = 0; corner < other.indices.size(); corner += 3) {
+        const std::uint32_t* triangle = &other.indices[corner];
+        addTriangle(first + triangle[0], first + triangle[mirrors ? 2 : 1],
+                    first + triangle[mirrors ? 1 : 2]);
+    }
+    return *this;
+}
+
+void Mesh::smoothNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
+    for (std::size_t corner = 0; corner < indices.size(); corner += 3) {
+        Vertex& a = vertices[indices[corner]];
+        Vertex& b = vertices[indices[corner + 1]];
+        Vertex& c = vertices[indices[corner + 2]];
+        const Vec3 weightedNormal = cross(b.position - a.position, c.position - a.position);
+        for (Vertex* vertex : {&a, &b, &c}) vertex->normal += weightedNormal;
+    }
+    for (Vertex& vertex : vertices) vertex.normal = unit(vertex.normal);
+}
+
+}  // namespace engine

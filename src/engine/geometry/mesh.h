@@ -1,0 +1,46 @@
+// Triangles as plain data, for drawing and for collision alike. A triangle's front is the side from
+// which its corners run clockwise; its normal is cross(b - a, c - a). Texture coordinates start at
+// a picture's top left corner.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Color color;
+};
+
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    Bounds bounds() const;
+
+    std::uint32_t addVertex(const Vertex& vertex);
+    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+
+    // Adds a copy of another mesh. A pose that mirrors does not turn it inside out.
+    Mesh& add(const Mesh& other, const Pose& pose = {});
+
+    // Gives each vertex the mean normal of the triangles that share it.
+    void smoothNormals();
+};
+
+using SharedMesh = std::shared_ptr<const Mesh>;
+
+inline SharedMesh share(Mesh mesh) {
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+}  // namespace engine

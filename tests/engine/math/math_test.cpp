@@ -1,0 +1,83 @@
+#include "engine/geometry/height_field.h"
+#include "engine/geometry/mesh.h"
+#include "engine/math/curve.h"
+#include "engine/math/random.h"
+#include "tests/support/near.h"
+
+namespace engine {
+namespace {
+
+TEST(Scalars, FollowTheGamesConventions) {
+    EXPECT_EQ(sign(0), 1);
+    EXPECT_EQ(lerp(2.0f, 4.0f, 7), 4);
+    EXPECT_EQ(roundToInt(2.5f), 2);
+    EXPECT_EQ(roundToInt(3.5f), 4);
+    EXPECT_EQ(wrap(-1e-8f, 360), 0);
+    EXPECT_FLOAT_EQ(lerpAngle(350, 10, 0.25f), 355);
+}
+
+TEST(Rotations, TurnTheWayTheirAnglesSay) {
+    EXPECT_THAT(fromAngles({0, 90, 0}) * worldForward, isNear(worldRight));
+    EXPECT_THAT(fromAngles({90, 0, 0}) * worldForward, isNear(-worldUp));
+    EXPECT_THAT(fromAngles({0, 0, 90}) * worldRight, isNear(worldUp));
+    EXPECT_THAT(fromAngles({90, 90, 90}) * worldRight, isNear(worldRight));
+}
+
+TEST(Rotations, ReadBackAsTheyWereSet) {
+    EXPECT_THAT(anglesOf(fromAngles({-20, -100, 200})), isNear({340, 260, 200}));
+    EXPECT_THAT(anglesOf(fromAngles({90, 30, 0})), isNear({90, 30, 0}, 0.05f));
+    for (const Vec3 direction : {Vec3(1, 2, -3), worldUp, -worldForward}) {
+        EXPECT_THAT(facing(direction) * worldForward, isNear(unit(direction)));
+        EXPECT_THAT(turnBetween(worldForward, direction) * worldForward, isNear(unit(direction)));
+    }
+}
+
+TEST(Springs, ArriveWithoutPassingTheirGoalOrSpeedLimit) {
+    Vec3 position(110, 0, 0), velocity(0);
+    for (int step = 0; step < 250; ++step) {
+        position = springToward(position, Vec3(0), velocity, {0.6f, 80}, 0.02f);
+        ASSERT_GE(position.x, 0);
+        ASSERT_LE(length(velocity), 80);
+    }
+    EXPECT_LT(position.x, 0.1f);
+}
+
+TEST(Curves, PassThroughTheirPointsWithoutOvershooting) {
+    const Curve curve{{0, 0}, {0.1f, 0.9f}, {1, 1}};
+    EXPECT_FLOAT_EQ(curve(0.1f), 0.9f);
+    EXPECT_EQ(curve(-1), 0);
+    EXPECT_EQ(curve(2), 1);
+    for (float x = 0; x < 1; x += 0.01f) EXPECT_LE(curve(x), curve(x + 0.01f));
+    EXPECT_FLOAT_EQ(Curve()(0.3f), 0.3f);
+}
+
+TEST(RandomDraws, CoverTheirRangeEvenlyAndLeaveOutItsEnd) {
+    Random random(7);
+    int counts[4] = {};
+    for (int draw = 0; draw < 3000; ++draw) ++counts[random.between(-1, 2) + 1];
+    for (const int value : {0, 1, 2}) EXPECT_NEAR(counts[value], 1000, 100);
+    EXPECT_EQ(counts[3], 0);
+}
+
+TEST(Meshes, StayOutsideOutWhenMirrored) {
+    Mesh side;
+    for (const Vec3 corner : {Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(1, 0, 1)})
+        side.addVertex({corner});
+    side.addTriangle(0, 1, 2);
+    Mesh both = side;
+    both.add(side, {.scale = {-1, 1, 1}}).smoothNormals();
+    EXPECT_THAT(both.vertices.front().normal, isNear(worldRight));
+    EXPECT_THAT(both.vertices.back().normal, isNear(-worldRight));
+}
+
+TEST(HeightFields, FollowTheirTriangles) {
+    HeightField field(2, 20);
+    field.set(1, 1, 8);
+    EXPECT_FLOAT_EQ(field.heightAt({0, 0}), 8);
+    EXPECT_FLOAT_EQ(field.heightAt({5, 5}), 0);
+    EXPECT_FLOAT_EQ(field.heightAt({5, -5}), 4);
+    EXPECT_FLOAT_EQ(field.heightAt({500, 0}), 0);
+}
+
+}  // namespace
+}  // namespace engine
