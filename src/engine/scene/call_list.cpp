@@ -22,7 +22,9 @@ void CallList::tidy() {
     std::erase_if(entries_, leaves);
     std::erase_if(newcomers_, leaves);
 
-    const auto inOrder = [](const auto& a, const auto& b) { return a->comesBefore(*b); };
+    const auto inOrder = [](const auto& a, const auto& b) {
+        return Component::inOrder(a.get(), b.get());
+    };
     std::ranges::sort(newcomers_, inOrder);
     const auto firstNew = entries_.insert(entries_.end(), newcomers_.begin(), newcomers_.end());
     std::inplace_merge(entries_.begin(), firstNew, entries_.end(), inOrder);

@@ -47,8 +47,9 @@ void Component::stopRoutines() {
     if (std::exchange(ownsRoutines_, false)) world().scheduler_.stopRoutines(*this);
 }
 
-bool Component::comesBefore(const Component& other) const {
-    return std::pair(priority_, serial_) < std::pair(other.priority_, other.serial_);
+bool Component::inOrder(const Component* first, const Component* second) {
+    return std::pair(first->priority_, first->serial_) <
+           std::pair(second->priority_, second->serial_);
 }
 
 // Makes the callbacks that its own and its object's switches call for. Any of them may throw those

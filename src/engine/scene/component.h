@@ -117,7 +117,7 @@ public:
 
     // Rises with each component created; with the priority it gives the order of calls.
     std::uint64_t serial() const { return serial_; }
-    bool comesBefore(const Component& other) const;
+    static bool inOrder(const Component* first, const Component* second);
 
     // Runs code of this component. A Fault in it is logged and goes no further.
     void guarded(auto&& action) {

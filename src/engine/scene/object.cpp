@@ -52,7 +52,7 @@ void Object::setActive(bool active) {
 void Object::refreshActivity() {
     std::vector<Component*> affected;
     spreadActivity(affected);
-    std::ranges::sort(affected, &Component::comesBefore);
+    std::ranges::sort(affected, Component::inOrder);
     if (!activeInScene_) std::ranges::reverse(affected);
     for (Component* component : affected) component->catchUp();
 }

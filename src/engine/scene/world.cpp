@@ -55,7 +55,7 @@ void World::admit(Component& component) {
 }
 
 void World::wake(std::vector<Component*> components) {
-    std::ranges::sort(components, &Component::comesBefore);
+    std::ranges::sort(components, Component::inOrder);
     for (Component* component : components) component->beingBuilt_ = false;
     for (Component* component : components) component->catchUp();
 }
@@ -133,7 +133,7 @@ void World::retireDoomed() {
         }
         std::erase_if(leaving, [](const Component* component) { return component->retired_; });
         if (leaving.empty()) return;
-        std::ranges::sort(leaving, &Component::comesBefore);
+        std::ranges::sort(leaving, Component::inOrder);
         for (Component* component : leaving | std::views::reverse) component->retire();
     }
 }
