@@ -1,0 +1,28 @@
+// Serves every shading; the linker drops the outputs that one does not read.
+layout(location = 0) in vec3 ownPosition;
+layout(location = 1) in vec3 ownNormal;
+layout(location = 2) in vec2 ownUv;
+layout(location = 3) in vec4 ownColor;
+
+uniform mat4 ownToWorld;
+uniform vec4 tint;
+uniform vec4 tilingAndOffset;
+
+out vec3 fromEye;
+out vec3 vertexNormal;
+out vec2 uv;
+out vec4 vertexColor;
+
+void main() {
+    vec4 position = ownToWorld * vec4(ownPosition, 1.0);
+    gl_Position = worldToClip * position;
+    fromEye = position.xyz - eyeAndTime.xyz;
+
+    // Without shear, undoing the scale twice is the same as the inverse transpose.
+    mat3 axes = mat3(ownToWorld);
+    vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    vertexNormal = normalize(axes * (ownNormal / max(squaredScale, 1e-12)));
+
+    uv = ownUv * tilingAndOffset.xy + tilingAndOffset.zw;
+    vertexColor = ownColor * tint;
+}

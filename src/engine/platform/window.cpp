@@ -1,0 +1,92 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* offscreenDriver = "offscreen";
+
+template <class Result>
+Result* needingOpenGl(Result* result) {
+    if (!result) throw WindowError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    return result;
+}
+
+// Without a display SDL quietly falls back on a driver that shows nothing.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    return !askedFor && (driver == offscreenDriver || driver == "dummy");
+}
+
+SDL_Window* openWindow(const WindowDefinition& definition) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the window only receives finished pictures
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (definition.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (definition.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    return SDL_CreateWindow(definition.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                            SDL_WINDOWPOS_CENTERED, definition.screenWidth, definition.screenHeight,
+                            flags);
+}
+
+}  // namespace
+
+Rect fitScreen(Vec2 screenSize, Vec2 windowSize) {
+    const Vec2 room = windowSize / screenSize;
+    const Vec2 shown = glm::round(screenSize * std::min(room.x, room.y));
+    const Vec2 margin = glm::floor((windowSize - shown) / 2.0f);
+    return {margin.x, margin.y, shown.x, shown.y};
+}
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("there is no display: ") + SDL_GetError());
+    if (fellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("there is no display to open a window on");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowDefinition& definition)
+    : screenSize_(definition.screenWidth, definition.screenHeight),
+      video_(definition.offscreen),
+      window_(needingOpenGl(openWindow(definition)), SDL_DestroyWindow),
+      context_(needingOpenGl(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
+    SDL_GL_SetSwapInterval(definition.offscreen ? 0 : 1);
+}
+
+Rect Window::screenArea() const {
+    glm::ivec2 surface;
+    SDL_GL_GetDrawableSize(window_.get(), &surface.x, &surface.y);
+    return fitScreen(screenSize_, surface);
+}
+
+Vec2 Window::toScreen(Vec2 windowPoint) const {
+    const Rect area = fitScreen(screenSize_, size());
+    return area.empty() ? Vec2(0) : (windowPoint - area.origin()) / area.size() * screenSize_;
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Vec2 Window::size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+}  // namespace engine

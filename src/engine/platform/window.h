@@ -1,0 +1,64 @@
+// The window and its OpenGL ES 3 context. The game's screen has a fixed size; a window of another
+// size shows it scaled, with its shape kept, between black bars.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/rect.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowDefinition {
+    std::string title;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    bool fullscreen = false;
+    bool offscreen = false;  // never shown, and needs no display
+};
+
+// There is no display, or it cannot do OpenGL ES 3. The message is one line, meant for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The largest rectangle of the screen's shape that fits in the middle of the window.
+Rect fitScreen(Vec2 screenSize, Vec2 windowSize);
+
+class Window {
+public:
+    // Throws WindowError.
+    explicit Window(const WindowDefinition& definition);
+
+    Vec2 screenSize() const { return screenSize_; }
+
+    // Where the screen is shown, in pixels of the window's surface.
+    Rect screenArea() const;
+
+    // Both give screen pixels from the top left: of a point in the window's coordinates, as the
+    // mouse has them, and of one in fractions of the window, as fingers have them.
+    Vec2 toScreen(Vec2 windowPoint) const;
+    Vec2 fractionToScreen(Vec2 fraction) const { return toScreen(fraction * size()); }
+
+    // Shows what has been drawn.
+    void swap();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool offscreen);
+        ~VideoSystem();
+    };
+
+    Vec2 size() const;
+
+    Vec2 screenSize_;
+    VideoSystem video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// What one camera is about to draw. Lasting meshes are queued by reference. Whatever changes with
+// the view (terrain, trees, particles) is written afresh, in world coordinates, into one scratch
+// mesh. All that is queued must outlive the drawing.
+#pragma once
+
+#include "engine/geometry/mesh.h"
+#include "engine/math/rect.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+// Textures that terrain and trees are drawn with besides their material's.
+struct ExtraMaps {
+    // Normals as colours, for a vertex normal of +z; they turn with the vertex normal's heading.
+    SharedTexture normals;
+    SharedTexture detail;  // laid over the world from above; mid grey changes nothing
+    float detailSize = 1;
+    float detailDistance = 1;
+};
+
+inline Color colorOfNormal(Vec3 normal) {
+    return {normal.x / 2 + 0.5f, normal.y / 2 + 0.5f, normal.z / 2 + 0.5f};
+}
+
+struct Draw {
+    const Material* material = nullptr;
+    float distance = 0;                // from the eye; decides the order
+    const SharedMesh* mesh = nullptr;  // none: a stretch of the scratch mesh
+    Mat4 ownToWorld{1};
+    float opacity = 1;  // below 1, even a solid material is blended
+    const ExtraMaps* maps = nullptr;
+    bool lines = false;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+
+    Blending blending() const;
+    int order() const;
+};
+
+class DrawQueue {
+public:
+    void add(Draw draw);
+
+    // `write` is given the scratch mesh to add to.
+    void addWritten(Draw draw, auto write) {
+        draw.firstIndex = scratch_.indices.size();
+        write(scratch_);
+        draw.indexCount = scratch_.indices.size() - draw.firstIndex;
+        if (draw.indexCount > 0) draws_.push_back(draw);
+    }
+
+    void sort();
+    void clear();
+
+    const std::vector<Draw>& draws() const { return draws_; }
+    const Mesh& scratch() const { return scratch_; }
+
+private:
+    std::vector<Draw> draws_;
+    Mesh scratch_;
+};
+
+// A rectangle in space. `right` and `up` reach from its centre to its sides, as seen from its
+// front.
+struct Card {
+    Vec3 centre;
+    Vec3 right;
+    Vec3 up;
+    Color color;
+    Rect uv{0, 0, 1, 1};
+    Vec3 normal{0, 1, 0};
+};
+
+void addCard(Mesh& mesh, const Card& card);
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/gl/pass_uniforms.h"
+
+#include <numbers>
+
+namespace engine::gl {
+namespace {
+
+constexpr float fogWallStart = 0.6f;  // of the way to the far plane
+constexpr float spotCore = 0.6f;      // the share of the cone's angle that is fully lit
+
+Vec4 fogRatesOf(float density, float farPlane) {
+    if (density <= 0) return Vec4(0);
+    const float wallSpan = 1 - square(fogWallStart);
+    return {square(density) * std::numbers::log2e_v<float>, 1 / (square(farPlane) * wallSpan),
+            square(fogWallStart) / wallSpan, 0};
+}
+
+void setSpot(PassUniforms& uniforms, const Lighting::Spot& spot) {
+    const float toRim = toRadians(spot.coneAngle) / 2;
+    uniforms.spotPosition = Vec4(spot.position, 1 / square(spot.range));
+    uniforms.spotDirection = Vec4(spot.direction, std::cos(toRim));
+    uniforms.spotColor = Vec4(spot.color, 1 / (std::cos(toRim * spotCore) - std::cos(toRim)));
+}
+
+}  // namespace
+
+PassUniforms PassUniforms::of(const Pass& pass) {
+    const Mat4 topRowFirst = Pose{.scale = {1, -1, 1}}.matrix();
+    const Lighting& lighting = pass.lighting;
+    const Atmosphere& air = lighting.atmosphere;
+    const Vec3 ambient = rgbOf(air.ambient) + lighting.extraAmbient;
+    PassUniforms uniforms{.worldToClip = topRowFirst * pass.view.worldToClip(),
+                          .eyeAndTime = Vec4(pass.view.eye(), pass.time),
+                          .toSun = Vec4(lighting.toSun, 0),
+                          .sunColor = Vec4(lighting.sunColor, 0),
+                          .ambientAbove = Vec4(ambient, 0),
+                          .ambientBelow = Vec4(ambient * rgbOf(air.groundBounce), 0),
+                          .skyColor = Vec4(rgbOf(air.skyColor), 0),
+                          .fogColor = Vec4(rgbOf(air.fogColor), 0),
+                          .fogRates = fogRatesOf(air.fogDensity, pass.view.lens().farPlane)};
+    if (lighting.spot) setSpot(uniforms, *lighting.spot);
+    return uniforms;
+}
+
+PassUniforms PassUniforms::forOverlay(Vec2 screenSize) {
+    return {.worldToClip = Pose{.position = {-1, -1, 0}, .scale = {2.0f / screenSize, 1}}.matrix()};
+}
+
+}  // namespace engine::gl

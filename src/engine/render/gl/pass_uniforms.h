@@ -1,0 +1,26 @@
+// The values that all draws of a pass share, laid out as the block "Pass" of common.glsl.
+#pragma once
+
+#include "engine/render/pass.h"
+
+namespace engine::gl {
+
+struct PassUniforms {
+    Mat4 worldToClip{1};
+    Vec4 eyeAndTime{0};
+    Vec4 toSun{0};
+    Vec4 sunColor{0};
+    Vec4 ambientAbove{0};
+    Vec4 ambientBelow{0};
+    Vec4 skyColor{0};
+    Vec4 fogColor{0};
+    Vec4 fogRates{0};
+    Vec4 spotPosition{0};
+    Vec4 spotDirection{0};
+    Vec4 spotColor{0};
+
+    static PassUniforms of(const Pass& pass);
+    static PassUniforms forOverlay(Vec2 screenSize);
+};
+
+}  // namespace engine::gl

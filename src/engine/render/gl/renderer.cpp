@@ -1,0 +1,172 @@
+#include "engine/render/gl/renderer.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/stock_textures.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int hardwareSamples = 4;  // which every OpenGL ES 3 device offers
+constexpr float hardwareAnisotropy = 8;
+constexpr float depthStepsPerBias = 4;
+
+bool mentions(GLenum description, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
+           std::string_view::npos;
+}
+
+bool drawsInSoftware() {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [](const char* name) { return mentions(GL_RENDERER, name); });
+}
+
+void turn(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void coverArea(decltype(glViewport) set, Rect area) {
+    const glm::ivec2 low = glm::round(area.origin()), high = glm::round(area.farCorner());
+    set(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+void clearFor(const Pass& pass) {
+    const Color color = pass.clearColor.value_or(colors::black);
+    coverArea(glScissor, pass.area);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
+            (pass.clearsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void setBlending(Blending blending) {
+    turn(GL_BLEND, blending == Blending::alpha || blending == Blending::additive);
+    const GLenum kept = blending == Blending::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void setDepth(const Material& material) {
+    const bool sky = material.shading == Shading::sky;
+    turn(GL_DEPTH_TEST, !material.alwaysInFront);
+    glDepthMask(material.shading == Shading::water || !(material.transparent() || sky));
+    glDepthRangef(sky ? 1 : 0, 1);
+    turn(GL_POLYGON_OFFSET_FILL, material.depthBias != 0);
+    glPolygonOffset(-material.depthBias, -material.depthBias * depthStepsPerBias);
+}
+
+// Storing the top row first turns clockwise fronts anticlockwise; a mirroring pose turns them back.
+void setFaces(const Draw& draw) {
+    turn(GL_CULL_FACE, !draw.material->twoSided);
+    glFrontFace(glm::determinant(glm::mat3(draw.ownToWorld)) < 0 ? GL_CW : GL_CCW);
+}
+
+Material materialOf(const OverlayStyle& style) {
+    return {.shading = style.distanceField ? Shading::distanceField : Shading::unlit,
+            .blending = Blending::alpha,
+            .texture = style.texture,
+            .outline = style.outline,
+            .twoSided = true,
+            .fogged = false,
+            .alwaysInFront = true};
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window) : window_(window), screen_(window.screenSize()) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    if (drawsInSoftware()) return;
+    multisampled_.emplace(window.screenSize(), hardwareSamples);
+    if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic"))
+        bestAnisotropy_ = hardwareAnisotropy;
+}
+
+void Renderer::beginFrame(bool anisotropic) {
+    anisotropy_ = anisotropic ? bestAnisotropy_ : 1;
+    counts_ = {};
+    meshes_.dropOrphans();
+    textures_.dropOrphans();
+    drawnScreen().bind();
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
+    const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : drawnScreen();
+    open(canvas, pass.area, PassUniforms::of(pass), queue.scratch());
+    clearFor(pass);
+    for (const Draw& draw : queue.draws()) {
+        const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
+        if (!showsItsOwnTarget) submit(draw, pass.lighting.spot.has_value());
+    }
+}
+
+void Renderer::draw(const OverlayList& overlay) {
+    const Vec2 size = window_.screenSize();
+    const Rect wholeScreen{0, 0, size.x, size.y};
+    open(drawnScreen(), wholeScreen, PassUniforms::forOverlay(size), overlay.mesh());
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [style, firstIndex, indexCount] : overlay.batches()) {
+        const Material material = materialOf(style);
+        coverArea(glScissor, style.clip.value_or(wholeScreen));
+        submit({.material = &material, .firstIndex = firstIndex, .indexCount = indexCount}, false);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::present() {
+    finishedScreen().copyToWindow(window_.screenArea());
+    window_.swap();
+}
+
+Image Renderer::read(const SharedTexture& target) {
+    return (target ? textures_.of(target).canvas() : finishedScreen()).read();
+}
+
+void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
+                    const Mesh& scratch) {
+    canvas.bind();
+    coverArea(glViewport, area);
+    glBindBufferBase(GL_UNIFORM_BUFFER, passBlockBinding, passBlock_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+    scratch_.upload(scratch, GL_STREAM_DRAW);
+}
+
+void Renderer::submit(const Draw& draw, bool spotIsOn) {
+    const Variant variant = Variant::of(draw, spotIsOn);
+    programs_.try_emplace(variant, variant).first->second.use(draw);
+    bindTextures(draw);
+    setBlending(draw.blending());
+    setDepth(*draw.material);
+    setFaces(draw);
+    const MeshCopy& mesh = draw.mesh ? meshes_.of(*draw.mesh) : scratch_;
+    mesh.draw(draw.lines ? GL_LINES : GL_TRIANGLES, draw.firstIndex, draw.indexCount);
+
+    ++counts_.drawCalls;
+    if (!draw.lines) counts_.triangles += static_cast<int>(draw.indexCount / 3);
+}
+
+void Renderer::bindTextures(const Draw& draw) {
+    const Material& material = *draw.material;
+    bindTexture(pictureUnit,
+                material.shading == Shading::water ? stock::ripples() : material.texture);
+    if (!draw.maps) return;
+    bindTexture(normalsUnit, draw.maps->normals);
+    bindTexture(detailUnit, draw.maps->detail);
+}
+
+void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
+    if (!texture) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    textures_.of(texture).bind(anisotropy_);
+}
+
+const Canvas& Renderer::finishedScreen() {
+    if (multisampled_) multisampled_->copyTo(screen_);
+    return screen_;
+}
+
+}  // namespace engine::gl

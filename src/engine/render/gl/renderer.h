@@ -1,0 +1,52 @@
+// Turns queues of draws into pixels. It knows nothing of scenes, and nothing outside this folder
+// calls OpenGL. The window's context must outlive it.
+#pragma once
+
+#include "engine/platform/window.h"
+#include "engine/render/gl/copy_cache.h"
+#include "engine/render/gl/mesh_copy.h"
+#include "engine/render/gl/pass_uniforms.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_copy.h"
+#include "engine/render/overlay_list.h"
+
+namespace engine::gl {
+
+class Renderer {
+public:
+    explicit Renderer(Window& window);
+
+    void beginFrame(bool anisotropic);
+    void draw(const Pass& pass, const DrawQueue& queue);
+    void draw(const OverlayList& overlay);
+    void present();
+
+    // The screen, or what has been drawn into a texture.
+    Image read(const SharedTexture& target);
+
+    DrawCounts counts() const { return counts_; }
+    std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+
+private:
+    void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
+    void submit(const Draw& draw, bool spotIsOn);
+    void bindTextures(const Draw& draw);
+    void bindTexture(TextureUnit unit, const SharedTexture& texture);
+    const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_; }
+    const Canvas& finishedScreen();
+
+    Window& window_;
+    Canvas screen_;
+    std::optional<Canvas> multisampled_;
+    float bestAnisotropy_ = 1;
+    float anisotropy_ = 1;
+
+    std::map<Variant, Program> programs_;
+    CopyCache<const Mesh, MeshCopy> meshes_;
+    CopyCache<Texture, TextureCopy> textures_;
+    MeshCopy scratch_;
+    BufferHandle passBlock_;
+    DrawCounts counts_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,44 @@
+#include "engine/render/image.h"
+
+namespace engine {
+
+Image::Image(int width, int height, Color fill)
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width * height), Pixel::of(fill)) {}
+
+void Image::set(int x, int y, Color color) {
+    if (contains(x, y)) pixel(x, y) = Pixel::of(color);
+}
+
+void Image::paste(const Image& other, int left, int top) {
+    for (int y = 0; y < other.height(); ++y)
+        for (int x = 0; x < other.width(); ++x)
+            if (contains(left + x, top + y)) pixel(left + x, top + y) = other.pixel(x, y);
+}
+
+// A flood from all visible pixels at once, so each invisible one takes the nearest colour.
+void Image::bleedColors() {
+    std::vector<bool> coloured(pixels_.size());
+    std::vector<glm::ivec2> flood;
+    const auto reach = [&](int x, int y) {
+        coloured[indexOf(x, y)] = true;
+        flood.emplace_back(x, y);
+    };
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (pixel(x, y).a > 0) reach(x, y);
+
+    for (std::size_t next = 0; next < flood.size(); ++next) {
+        const glm::ivec2 from = flood[next];
+        const Pixel source = pixel(from.x, from.y);
+        for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const glm::ivec2 to = from + step;
+            if (coloured[indexOf(to.x, to.y)]) continue;
+            pixel(to.x, to.y) = {source.r, source.g, source.b, 0};
+            reach(to.x, to.y);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The flat triangles that are drawn over the cameras' picture, in the order they were added.
+// Positions are screen pixels from the top left corner. Neighbours of one style share a draw call.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/geometry/mesh.h"
+#include "engine/math/rect.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+struct OverlayVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+struct OverlayStyle {
+    SharedTexture texture;  // none: plain colour
+    std::optional<Rect> clip;
+    bool distanceField = false;  // as Shading::distanceField
+    Outline outline;             // fades with the vertices' alpha
+
+    bool operator==(const OverlayStyle&) const = default;
+};
+
+class OverlayList {
+public:
+    struct Batch {
+        OverlayStyle style;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    // The corners go round the quad, in either direction.
+    void addQuad(const OverlayStyle& style, const std::array<OverlayVertex, 4>& corners);
+    void addRect(const OverlayStyle& style, Rect area, Color color = {}, Rect uv = {0, 0, 1, 1});
+    void addTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
+                      std::span<const std::uint32_t> indices);
+
+    void clear();
+
+    const Mesh& mesh() const { return mesh_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    Mesh mesh_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

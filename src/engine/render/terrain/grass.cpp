@@ -1,0 +1,77 @@
+#include "engine/render/terrain/grass.h"
+
+#include "engine/math/random.h"
+#include "engine/render/stock_textures.h"
+
+namespace engine {
+namespace {
+
+constexpr float patchSize = 16;
+constexpr float tuftsInDensestPatch = 200;
+constexpr float unthinnedShare = 0.2f;  // of the grass distance
+constexpr float smallestTuft = 0.5f, largestTuft = 1.0f;
+constexpr float brightening = 1.16f;  // makes up for the grey of the tuft's picture
+
+// The share of the tufts that is drawn at a distance.
+float shareAt(float distance, const TerrainQuality& quality) {
+    const float wayOut = std::max(distance / quality.grassDistance, 0.01f);
+    return square(unthinnedShare / wayOut) * clamp01(1 - square(wayOut));
+}
+
+}  // namespace
+
+Grass::Grass(std::shared_ptr<const HeightField> field, SharedTexture groundColors, Image cover)
+    : field_(std::move(field)),
+      groundColors_(std::move(groundColors)),
+      cover_(std::move(cover)),
+      material_{.blending = Blending::cutOut, .texture = stock::grassTuft()} {}
+
+void Grass::queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const {
+    if (cover_.empty() || quality.grassDistance <= 0) return;
+    const Vec2 edge(field_->size() / 2 - patchSize);
+    const glm::ivec2 low = glm::max(onMap(view.eye()) - quality.grassDistance, -edge) / patchSize;
+    const glm::ivec2 high = glm::min(onMap(view.eye()) + quality.grassDistance, edge) / patchSize;
+    queue.addWritten(sample(), [&](Mesh& mesh) {
+        for (int row = low.y; row <= high.y; ++row)
+            for (int column = low.x; column <= high.x; ++column)
+                writePatch(mesh, {column, row}, view, quality);
+    });
+}
+
+void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
+                       const TerrainQuality& quality) const {
+    const Vec2 middle = Vec2(patch) * patchSize;
+    const Vec3 centre = atHeight(middle, field_->heightAt(middle));
+    if (!view.sees(centre, patchSize)) return;
+
+    const float tuftCount = tuftsInDensestPatch * quality.grassDensity;
+    const float mostShown = clamp01(shareAt(distance(centre, view.eye()) - patchSize, quality));
+    const Vec3 across = unit(flat(view.right())), upright = unit(worldUp + view.up());
+    const Vec3 normal = field_->normalAt(middle);
+    Random random(std::uint64_t{static_cast<std::uint32_t>(patch.x)} << 32 |
+                  static_cast<std::uint32_t>(patch.y));
+    for (float tuft = 1; tuft < tuftCount * mostShown; ++tuft) {
+        const Vec2 place =
+            middle + Vec2{random.around(patchSize / 2), random.around(patchSize / 2)};
+        const float fullSize = random.between(smallestTuft, largestTuft);
+        if (random.fraction() >= lookUp(cover_, place).a) continue;
+
+        const Vec3 foot = atHeight(place, field_->heightAt(place));
+        const float shown = tuftCount * shareAt(distance(foot, view.eye()), quality);
+        if (tuft >= shown) continue;
+        const float half = fullSize * fractionBetween(shown, shown / 2, tuft) / 2;
+        addCard(mesh,
+                {.centre = foot + upright * half * 0.6f,
+                 .right = across * half,
+                 .up = upright * half * 0.7f,
+                 .color = lookUp(groundColors_->image(), place).shaded(brightening).withAlpha(1),
+                 .normal = normal});
+    }
+}
+
+Color Grass::lookUp(const Image& map, Vec2 point) const {
+    const glm::ivec2 pixel = (Vec2(point.x, -point.y) / field_->size() + 0.5f) * map.size();
+    return map.at(pixel.x, pixel.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Tufts of grass around the eye, in the colour of the ground they stand on. None is stored: each
+// follows from its place on a grid.
+#pragma once
+
+#include "engine/geometry/height_field.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/terrain/terrain_quality.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Grass {
+public:
+    // Both pictures span the field with north at the top. Grass is as thick as `cover` is opaque.
+    Grass(std::shared_ptr<const HeightField> field, SharedTexture groundColors, Image cover);
+
+    void queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const;
+    Draw sample() const { return {.material = &material_}; }
+
+private:
+    void writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
+                    const TerrainQuality& quality) const;
+    Color lookUp(const Image& map, Vec2 point) const;
+
+    std::shared_ptr<const HeightField> field_;
+    SharedTexture groundColors_;
+    Image cover_;
+    Material material_;
+};
+
+}  // namespace engine
