@@ -1,5 +1,7 @@
 #include "engine/render/debug_drawing.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
