@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/process_wide.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/resources.h"
@@ -17,6 +18,7 @@ struct Engine::Services {
     Chance chance;
     Resources resources;
     Scenes scenes;
+    Graphics graphics;
     World world;
 };
 
@@ -31,6 +33,7 @@ Engine::~Engine() {
 
 void Engine::runFrame(double realSeconds) {
     gameClock().beginFrame(realSeconds);
+    debugDrawing().clear();
     scenes().switchIfDue();
     world().runFirstFrames();
     while (gameClock().takeStep()) world().runStep([] {});

@@ -18,7 +18,19 @@ int Draw::order() const {
 
 void DrawQueue::add(Draw draw) {
     draw.indexCount = (*draw.mesh)->indices.size();
-    if (draw.indexCount > 0) draws_.push_back(draw);
+    if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
+}
+
+void DrawQueue::addStretch(Draw draw) {
+    draw.indexCount = scratch_.indices.size() - draw.firstIndex;
+    if (draw.indexCount == 0) return;
+    const auto manner = [](const Draw& one) {
+        return std::tuple(one.mesh, one.material, one.maps, one.distance, one.lines);
+    };
+    if (!draws_.empty() && manner(draws_.back()) == manner(draw))
+        draws_.back().indexCount += draw.indexCount;
+    else
+        draws_.push_back(draw);
 }
 
 void DrawQueue::sort() {

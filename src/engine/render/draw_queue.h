@@ -41,12 +41,11 @@ class DrawQueue {
 public:
     void add(Draw draw);
 
-    // `write` is given the scratch mesh to add to.
+    // `write` is given the scratch mesh to add to. Like draws that follow each other become one.
     void addWritten(Draw draw, auto write) {
         draw.firstIndex = scratch_.indices.size();
         write(scratch_);
-        draw.indexCount = scratch_.indices.size() - draw.firstIndex;
-        if (draw.indexCount > 0) draws_.push_back(draw);
+        addStretch(draw);
     }
 
     void sort();
@@ -56,6 +55,8 @@ public:
     const Mesh& scratch() const { return scratch_; }
 
 private:
+    void addStretch(Draw draw);
+
     std::vector<Draw> draws_;
     Mesh scratch_;
 };

@@ -11,11 +11,10 @@ namespace engine {
 struct Pass {
     View view;
     Lighting lighting;
-    float time = 0;        // moves water and clouds
-    SharedTexture target;  // none: the screen
-    Rect area;             // in pixels from the top left
-    std::optional<Color> clearColor;
-    bool clearsDepth = true;
+    float time = 0;                   // moves water and clouds
+    SharedTexture target;             // none: the screen
+    Rect area;                        // in pixels from the top left
+    std::optional<Color> clearColor;  // depth is always cleared
 };
 
 struct DrawCounts {

@@ -36,8 +36,7 @@ void clearFor(const Pass& pass) {
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
-            (pass.clearsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (pass.clearColor ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -81,6 +80,21 @@ Renderer::Renderer(Window& window) : window_(window), screen_(window.screenSize(
     multisampled_.emplace(window.screenSize(), hardwareSamples);
     if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic"))
         bestAnisotropy_ = hardwareAnisotropy;
+}
+
+// Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
+// uploaded on the way.
+void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
+    if (samples.empty()) return;
+    Mesh speck;
+    addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
+    open(drawnScreen(), {0, 0, 1, 1}, {}, speck);
+    for (Draw sample : samples) {
+        bindTextures(sample);
+        if (!warm_.emplace(Variant::of(sample, spotIsOn), sample.blending()).second) continue;
+        sample.indexCount = speck.indices.size();
+        submit(sample, spotIsOn);
+    }
 }
 
 void Renderer::beginFrame(bool anisotropic) {

@@ -2,6 +2,8 @@
 // calls OpenGL. The window's context must outlive it.
 #pragma once
 
+#include <set>
+
 #include "engine/platform/window.h"
 #include "engine/render/gl/copy_cache.h"
 #include "engine/render/gl/mesh_copy.h"
@@ -15,6 +17,9 @@ namespace engine::gl {
 class Renderer {
 public:
     explicit Renderer(Window& window);
+
+    // Before a frame is begun.
+    void warmUp(std::span<const Draw> samples, bool spotIsOn);
 
     void beginFrame(bool anisotropic);
     void draw(const Pass& pass, const DrawQueue& queue);
@@ -42,6 +47,7 @@ private:
     float anisotropy_ = 1;
 
     std::map<Variant, Program> programs_;
+    std::set<std::pair<Variant, Blending>> warm_;
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
     MeshCopy scratch_;

@@ -1,0 +1,102 @@
+#include "engine/render/graphics.h"
+
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/sky.h"
+#include "engine/scene/clock.h"
+
+namespace engine {
+namespace {
+
+constexpr float fairWeatherClouds = 0.35f;
+
+std::vector<const Camera*> camerasByDepth() {
+    std::vector<const Camera*> cameras;
+    for (const Camera& camera : Camera::all())
+        if (camera.isRunning()) cameras.push_back(&camera);
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+Pass passOf(const Camera& camera, const Lighting& lighting) {
+    Pass pass{camera.view(), lighting, gameTime(), camera.target, camera.area()};
+    pass.area.y = camera.targetSize().y - pass.area.farCorner().y;
+    if (camera.clearing == Clearing::solidColor) pass.clearColor = camera.background;
+    return pass;
+}
+
+}  // namespace
+
+Graphics::Graphics(Vec2 screenSize) : screenSize_(screenSize) {}
+Graphics::~Graphics() = default;
+
+void Graphics::showOn(Window* window) {
+    renderer_.reset();
+    if (window) renderer_ = std::make_unique<gl::Renderer>(*window);
+}
+
+void Graphics::render(const OverlayList& overlay) {
+    if (!renderer_) return;
+    const Lighting lighting = gatherLighting(atmosphere);
+    warmUpNewcomers(lighting);
+    renderer_->beginFrame(anisotropicFiltering);
+    const std::vector<const Camera*> cameras = camerasByDepth();
+    for (const Camera* camera : cameras) {
+        const Camera* firstOnTarget = *std::ranges::find(cameras, camera->target, &Camera::target);
+        draw(*camera, lighting, camera == firstOnTarget);
+    }
+    renderer_->draw(overlay);
+}
+
+void Graphics::present() {
+    if (renderer_) renderer_->present();
+}
+
+void Graphics::renderNow(const Camera& camera) {
+    if (renderer_) draw(camera, gatherLighting(atmosphere), true);
+}
+
+Image Graphics::readBack(const SharedTexture& target) {
+    return renderer_ ? renderer_->read(target) : Image();
+}
+
+DrawCounts Graphics::counts() const {
+    return renderer_ ? renderer_->counts() : DrawCounts();
+}
+
+std::size_t Graphics::uploadedAssetCount() const {
+    return renderer_ ? renderer_->assetCount() : 0;
+}
+
+// So the stalls of compiling come with a scene's first frame, and not in the middle of a flight.
+void Graphics::warmUpNewcomers(const Lighting& lighting) {
+    const bool spotIsOn = lighting.spot.has_value();
+    const bool spotChanged = std::exchange(warmedUpForSpot_, spotIsOn) != spotIsOn;
+    std::vector<Draw> samples;
+    for (Drawable& drawable : Drawable::all())
+        if (!std::exchange(drawable.warmedUp_, true) || spotChanged) drawable.listSamples(samples);
+    renderer_->warmUp(samples, spotIsOn);
+}
+
+void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget) {
+    const Pass pass = passOf(camera, lighting);
+    queue_.clear();
+    for (Drawable& drawable : Drawable::all())
+        if (drawable.isSeenBy(camera, pass.view)) drawable.queue(queue_, pass.view);
+    if (camera.clearing == Clearing::sky && firstOnTarget) queueSky(pass.view);
+    if (&camera == findMainCamera().get()) debug.queue(queue_);
+    queue_.sort();
+    renderer_->draw(pass, queue_);
+}
+
+void Graphics::queueSky(const View& view) {
+    if (!sky_) sky_ = skyMaterial(fairWeatherClouds);
+    const Pose aroundEye{.position = view.eye(), .scale = Vec3(view.lens().farPlane / 2)};
+    queue_.add({.material = &*sky_, .mesh = &skyShell(), .ownToWorld = aroundEye.matrix()});
+}
+
+}  // namespace engine

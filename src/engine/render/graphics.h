@@ -1,0 +1,79 @@
+// Draws the scene's cameras, and over them the overlay. Without a window it draws nothing, and all
+// else about cameras and drawables works the same.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/debug_drawing.h"
+#include "engine/render/overlay_list.h"
+#include "engine/render/pass.h"
+#include "engine/service.h"
+
+namespace engine {
+
+class Camera;
+class Window;
+namespace gl {
+class Renderer;
+}
+
+class Graphics : public Service<Graphics> {
+public:
+    explicit Graphics(Vec2 screenSize = {1280, 720});
+    ~Graphics();
+
+    // It stays as it is when a scene is loaded: each scene sets its own.
+    Atmosphere atmosphere;
+    DebugDrawing debug;
+
+    // Ignored in software, where it is too slow.
+    bool anisotropicFiltering = false;
+
+    // Whether something solid stands on a line; for the sun's flare.
+    std::function<bool(Sightline)> isBlocked;
+
+    // The window must live until this is called with another, or with none, or the service ends.
+    void showOn(Window* window);
+    bool hasWindow() const { return renderer_ != nullptr; }
+    Vec2 screenSize() const { return screenSize_; }
+
+    // Draws a frame, which present() then shows.
+    void render(const OverlayList& overlay = {});
+    void present();
+
+    // Draws one camera at once, running or not; for a camera with a target.
+    void renderNow(const Camera& camera);
+
+    // The frame last drawn, and what has been drawn into a texture. Empty without a window.
+    Image screenshot() { return readBack(nullptr); }
+    Image readBack(const SharedTexture& target);
+
+    // Of the frame last drawn.
+    DrawCounts counts() const;
+
+    // The meshes and textures of which the graphics card holds a copy.
+    std::size_t uploadedAssetCount() const;
+
+private:
+    void warmUpNewcomers(const Lighting& lighting);
+    void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget);
+    void queueSky(const View& view);
+
+    Vec2 screenSize_;
+    std::unique_ptr<gl::Renderer> renderer_;
+    DrawQueue queue_;
+    std::optional<Material> sky_;
+    bool warmedUpForSpot_ = false;
+};
+
+inline Graphics& graphics() {
+    return Graphics::current();
+}
+inline Atmosphere& atmosphere() {
+    return graphics().atmosphere;
+}
+inline DebugDrawing& debugDrawing() {
+    return graphics().debug;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/terrain/terrain.h"
+
+#include "engine/render/stock_textures.h"
+
+namespace engine {
+namespace {
+
+constexpr float viewHeightInErrorUnits = 720 * 50;
+constexpr Sampling spanningTheMap{.repeats = false};
+
+// With the normals in a texture, the light stays put while the triangles under it change.
+SharedTexture normalMapOf(const HeightField& field) {
+    const auto normalAt = [&](Vec2 point) {
+        return colorOfNormal(field.normalAt(Vec2(point.x - 0.5f, 0.5f - point.y) * field.size()));
+    };
+    return share(Image::painted(field.cellsPerSide(), field.cellsPerSide(), normalAt),
+                 spanningTheMap);
+}
+
+}  // namespace
+
+Landscape::Landscape(LandscapeDefinition definition)
+    : ground_(*definition.heights),
+      material_{.texture = share(std::move(definition.colors), spanningTheMap),
+                .order = drawOrder::terrain},
+      maps_{.normals = normalMapOf(*definition.heights),
+            .detail = definition.detail ? definition.detail : stock::groundGrain(),
+            .detailSize = definition.detailSize},
+      forest_(std::move(definition.treeKinds), definition.trees),
+      grass_(definition.heights, material_.texture, std::move(definition.grassCover)) {}
+
+void Terrain::queue(DrawQueue& queue, const View& view) {
+    maps_.detailDistance = std::max(quality.baseMapDistance, 1.0f);
+    queue.addWritten(groundDraw(), [&](Mesh& mesh) {
+        landscape_->ground_.write(mesh, view, quality.pixelError / viewHeightInErrorUnits);
+    });
+    landscape_->forest_.queue(queue, view, quality);
+    landscape_->grass_.queue(queue, view, quality);
+}
+
+void Terrain::listSamples(std::vector<Draw>& samples) const {
+    samples.push_back(groundDraw());
+    samples.push_back(landscape_->grass_.sample());
+    landscape_->forest_.listSamples(samples);
+}
+
+}  // namespace engine
