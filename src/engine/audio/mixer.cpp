@@ -1,0 +1,134 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <map>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t mostVoices = 32;
+// Headroom: a few loud sounds together should not yet need the limiter, whose work can be heard.
+constexpr float masterGain = 0.8f;
+// A sound that is cut off clicks, so a channel dies away over a few frames.
+constexpr float fadePerFrame = 0.3f;
+constexpr float inaudibleGain = 0.002f;
+
+// One OpenAL source, playing one voice.
+class Channel {
+public:
+    Channel(const Voice& voice, ALuint buffer) {
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(voice.position));
+        follow(voice);
+        alSourcePlay(source_);
+    }
+    ~Channel() { alDeleteSources(1, &source_); }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    void follow(const Voice& voice) {
+        setGain(voice.gain);
+        alSourcef(source_, AL_PITCH, voice.pitch);
+        alSourcei(source_, AL_LOOPING, voice.loop);
+        // OpenAL's listener looks along -z, ours along +z.
+        alSource3f(source_, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
+    }
+
+    void fade() { setGain(gain_ * fadePerFrame); }
+    bool silent() const { return gain_ < inaudibleGain; }
+
+private:
+    void setGain(float gain) { alSourcef(source_, AL_GAIN, gain_ = gain); }
+
+    ALuint source_ = 0;
+    float gain_ = 0;
+};
+
+class OpenAlMixer final : public Mixer {
+public:
+    OpenAlMixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+        alcMakeContextCurrent(context_);
+        alDistanceModel(AL_NONE);  // The voices' gains already allow for distance.
+        alListenerf(AL_GAIN, masterGain);
+    }
+
+    ~OpenAlMixer() override {
+        channels_.clear();
+        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    void play(std::vector<Voice> voices) override {
+        keepLoudest(voices);
+        fadeChannelsNotIn(voices);
+        for (const Voice& voice : voices) {
+            const auto [entry, isNew] = channels_.try_emplace(voice.id, voice, bufferOf(voice.clip));
+            if (!isNew) entry->second.follow(voice);
+        }
+    }
+
+    void render(std::span<float> samples) override {
+        alcRenderSamplesSOFT(device_, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    }
+
+private:
+    static void keepLoudest(std::vector<Voice>& voices) {
+        std::erase_if(voices, [](const Voice& voice) { return voice.gain < inaudibleGain; });
+        if (voices.size() <= mostVoices) return;
+        std::ranges::stable_sort(voices, std::greater{}, &Voice::gain);
+        voices.resize(mostVoices);
+    }
+
+    void fadeChannelsNotIn(const std::vector<Voice>& voices) {
+        std::erase_if(channels_, [](const auto& entry) { return entry.second.silent(); });
+        for (auto& [id, channel] : channels_) {
+            if (std::ranges::find(voices, id, &Voice::id) == voices.end()) channel.fade();
+        }
+    }
+
+    ALuint bufferOf(const SoundClip& clip) {
+        ALuint& buffer = buffers_[clip];
+        if (buffer != 0) return buffer;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->values.data(),
+                     static_cast<ALsizei>(std::span(clip->values).size_bytes()), clip->framesPerSecond);
+        return buffer;
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::map<SoundClip, ALuint> buffers_;
+    std::map<std::uint64_t, Channel> channels_;
+};
+
+std::unique_ptr<Mixer> mixerOn(ALCdevice* device, std::vector<ALCint> attributes) {
+    if (!device) return nullptr;
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
+        return std::make_unique<OpenAlMixer>(device, context);
+    }
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::toSoundCard() {
+    return mixerOn(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<Mixer> Mixer::toMemory() {
+    return mixerOn(alcLoopbackOpenDeviceSOFT(nullptr),
+                   {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                    ALC_FREQUENCY, memoryFramesPerSecond});
+}
+
+}  // namespace engine

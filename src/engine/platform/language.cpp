@@ -1,0 +1,40 @@
+#include "engine/platform/language.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL_locale.h>
+
+namespace engine {
+namespace {
+
+struct Language {
+    std::string_view code;
+    std::string_view name;
+};
+
+constexpr Language languages[] = {
+    {"af", "Afrikaans"}, {"ar", "Arabic"}, {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
+    {"cs", "Czech"}, {"da", "Danish"}, {"de", "German"}, {"el", "Greek"}, {"en", "English"},
+    {"es", "Spanish"}, {"et", "Estonian"}, {"eu", "Basque"}, {"fi", "Finnish"}, {"fo", "Faroese"},
+    {"fr", "French"}, {"he", "Hebrew"}, {"hr", "SerboCroatian"}, {"hu", "Hungarian"}, {"id", "Indonesian"},
+    {"is", "Icelandic"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"lt", "Lithuanian"},
+    {"lv", "Latvian"}, {"nb", "Norwegian"}, {"nl", "Dutch"}, {"nn", "Norwegian"}, {"no", "Norwegian"},
+    {"pl", "Polish"}, {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"}, {"sr", "SerboCroatian"}, {"sv", "Swedish"}, {"th", "Thai"}, {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
+};
+
+}  // namespace
+
+std::string languageNamedByCode(std::string_view code) {
+    const Language* found = std::ranges::find(languages, code, &Language::code);
+    return std::string(found == std::end(languages) ? "Unknown" : found->name);
+}
+
+std::string systemLanguage() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> choices(SDL_GetPreferredLocales(), SDL_free);
+    return languageNamedByCode(choices && choices->language ? choices->language : "");
+}
+
+}  // namespace engine
