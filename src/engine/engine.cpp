@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/input/input.h"
 #include "engine/process_wide.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/chance.h"
@@ -7,13 +8,23 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : chance(options.seed), scenes(options.waitForLoads) {}
+        : device(options.device),
+          preferences(options.device.dataFolder),
+          input(options.device.touch),
+          audio(options.sound),
+          chance(options.seed),
+          scenes(options.waitForLoads) {}
 
+    Device device;
+    Preferences preferences;
+    Input input;
+    Audio audio;
     Clock clock;
     Chance chance;
     Resources resources;
@@ -33,12 +44,33 @@ Engine::~Engine() {
 
 void Engine::runFrame(double realSeconds) {
     gameClock().beginFrame(realSeconds);
+    input().beginFrame(gameClock().realFrameTime());
     debugDrawing().clear();
     scenes().switchIfDue();
     world().runFirstFrames();
     while (gameClock().takeStep()) world().runStep([] {});
     world().runFrame();
     world().destroyDoomed();
+    audio().endFrame(gameClock().realFrameTime());
+    preferences().endFrame();
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    audio().setInBackground(paused);
+    world().announcePause(paused);
+    if (!paused) return;
+    input().releaseAll();
+    preferences().writeNow();
+}
+
+void Engine::quit() {
+    setPaused(true);
+    world().announceQuit();
+    // What the components store as they are destroyed is kept too.
+    world().clear();
+    preferences().writeNow();
 }
 
 }  // namespace engine

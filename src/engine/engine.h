@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio.h"
+#include "engine/platform/device.h"
+
 namespace engine {
 
 struct EngineOptions {
@@ -14,6 +17,9 @@ struct EngineOptions {
 
     // Background loads take no frames, so that runs repeat exactly.
     bool waitForLoads = false;
+
+    DeviceDefinition device;
+    SoundOutput sound = SoundOutput::none;
 };
 
 class Engine {
@@ -23,10 +29,17 @@ public:
 
     void runFrame(double realSeconds);
 
+    // The application goes to the background, or comes back. Frames may still be run meanwhile.
+    void setPaused(bool paused);
+
+    // Pauses, tells the components, and stores the preferences. No frame should follow.
+    void quit();
+
 private:
     struct Services;
 
     std::unique_ptr<Services> services_;
+    bool paused_ = false;
 };
 
 }  // namespace engine
