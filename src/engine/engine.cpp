@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/process_wide.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/chance.h"
@@ -30,6 +31,7 @@ struct Engine::Services {
     Resources resources;
     Scenes scenes;
     Graphics graphics;
+    Physics physics;
     World world;
 };
 
@@ -48,7 +50,7 @@ void Engine::runFrame(double realSeconds) {
     debugDrawing().clear();
     scenes().switchIfDue();
     world().runFirstFrames();
-    while (gameClock().takeStep()) world().runStep([] {});
+    while (gameClock().takeStep()) world().runStep([] { physics().step(stepTime); });
     world().runFrame();
     world().destroyDoomed();
     audio().endFrame(gameClock().realFrameTime());

@@ -21,7 +21,7 @@ public:
 
     std::string tag{noTag};
 
-    // Colliders read it when they start running. A new child takes its parent's.
+    // A new child takes its parent's.
     int layer = 0;
 
     const std::string& name() const { return name_; }

@@ -1,0 +1,27 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/simulation/simulation.h"
+
+namespace engine {
+
+Collider::Collider(ColliderDef def) : def_(std::move(def)) {}
+
+Collider::~Collider() = default;
+
+Ref<Body> Collider::body() const {
+    return physics().simulation().bodyCarrying(object());
+}
+
+void Collider::onEnable() {
+    volume_ = physics().simulation().add(*this);
+}
+
+void Collider::onDisable() {
+    if (const auto volume = std::move(volume_)) physics().simulation().remove(*volume);
+}
+
+void Collider::onMoved() {
+    if (volume_) physics().simulation().noteMoved(*volume_);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The inside of the physics service. It keeps every live collider as a Volume in one of two trees,
+// which answer rays and find triggers' overlaps, and every live body as a Rigid in Bullet's world.
+// Only what has moved is looked at again, so scenery costs nothing in a step.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/simulation/layer_matrix.h"
+#include "engine/physics/simulation/pair_log.h"
+#include "engine/physics/simulation/rigid.h"
+#include "engine/physics/simulation/volume_tree.h"
+
+namespace engine {
+
+class Simulation {
+public:
+    LayerMatrix layers;
+
+    std::unique_ptr<Volume> add(Collider& collider);
+    void remove(Volume& volume);
+    void noteMoved(Volume& volume);
+
+    void add(Rigid& rigid);
+    void remove(Rigid& rigid);
+
+    // The nearest running body on or above the object, or null.
+    Body* bodyCarrying(const Object& object) const;
+
+    // Brings volumes and bodies up to date with their objects.
+    void refresh();
+
+    void step(float seconds);
+
+    std::optional<Hit> cast(const Ray& ray);
+
+    // For a wheel: the nearest solid that is no part of its vehicle and meets its layer.
+    std::optional<Hit> groundUnder(const Ray& ray, const Rigid& vehicle, int layer);
+
+private:
+    void placeStaleVolumes();
+    void place(Volume& volume);
+    void seat(Volume& volume, const Pose& pose);
+    void unseat(Volume& volume);
+    void wakeAround(const Volume& volume);
+    VolumeTree& treeOf(const Volume& volume) { return volume.isTrigger() ? triggers_ : solids_; }
+
+    void moveBodies(float seconds);
+    void stopAtObstacles(Rigid& rigid);
+    void findOverlaps();
+    void findOverlapsOf(Volume& volume);
+    bool mayMeet(const Volume& first, const Volume& second) const;
+
+    Dynamics dynamics_;
+    VolumeTree solids_;
+    VolumeTree triggers_;
+    VolumesById volumes_;
+    std::vector<Rigid*> rigids_;
+    std::unordered_map<const Object*, Body*> bodies_;
+    int nextId_ = 0;
+
+    // By id, so that a volume which goes away need not be searched for.
+    std::vector<int> stale_;
+    std::vector<int> moved_;
+
+    std::vector<Touch> contacts_;
+    std::vector<Touch> overlaps_;
+    PairLog contactLog_{PairLog::Kind::contacts, volumes_};
+    PairLog triggerLog_{PairLog::Kind::triggers, volumes_};
+};
+
+}  // namespace engine

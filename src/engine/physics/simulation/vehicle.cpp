@@ -1,0 +1,79 @@
+#include "engine/physics/simulation/vehicle.h"
+
+#include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/simulation.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+Vehicle::Vehicle(Rigid& chassis) : chassis_(chassis), bullet_({}, &chassis.bullet(), this) {
+    bullet_.setCoordinateSystem(0, 1, 2);
+}
+
+void Vehicle::add(WheelCollider& wheel) {
+    const WheelDef& def = wheel.def();
+    btRaycastVehicle::btVehicleTuning tuning;
+    tuning.m_suspensionStiffness = def.stiffness;
+    tuning.m_suspensionCompression = def.compressionDamping;
+    tuning.m_suspensionDamping = def.relaxationDamping;
+    tuning.m_maxSuspensionForce = BT_LARGE_FLOAT;
+    const btVector3 down(0, -1, 0), axle(-1, 0, 0);
+    bullet_.addWheel({0, 0, 0}, down, axle, def.suspensionTravel, def.radius, tuning, false)
+        .m_rollInfluence = def.rollInfluence;
+    wheels_.push_back(&wheel);
+    chassis_.bullet().activate();
+}
+
+void Vehicle::remove(WheelCollider& wheel) {
+    const auto found = std::ranges::find(wheels_, &wheel);
+    if (found == wheels_.end()) return;
+    bullet_.m_wheelInfo.removeAtIndex(static_cast<int>(found - wheels_.begin()));
+    *found = wheels_.back();
+    wheels_.pop_back();
+    wheel.onGround_ = false;
+}
+
+void Vehicle::drive(float seconds) {
+    if (wheels_.empty()) return;
+    chassis_.bullet().activate();
+    for (int i = 0; WheelCollider * wheel : wheels_)
+        command(*wheel, bullet_.getWheelInfo(i++), seconds);
+    bullet_.updateVehicle(seconds);
+    for (int i = 0; WheelCollider * wheel : wheels_) report(*wheel, bullet_.getWheelInfo(i++));
+}
+
+void Vehicle::command(const WheelCollider& wheel, btWheelInfo& info, float seconds) const {
+    const btTransform body = toBullet(chassis_.owner().object().pose());
+    info.m_chassisConnectionPointCS =
+        body.invXform(toBullet(wheel.object().position())) - chassis_.centreOfMass();
+    info.m_steering = toRadians(wheel.steerAngle);
+    info.m_frictionSlip = wheel.def().friction * wheel.sidewaysGrip;
+
+    // Bullet ignores the brake while there is any drive, so only the stronger of the two is given.
+    const float motor = wheel.motorTorque * clamp01(wheel.forwardGrip);
+    const float surplus = (std::abs(motor) - wheel.brakeTorque) / wheel.def().radius;
+    info.m_engineForce = sign(motor) * std::max(surplus, 0.0f);
+    info.m_brake = std::max(-surplus, 0.0f) * seconds;
+}
+
+void Vehicle::report(WheelCollider& wheel, const btWheelInfo& info) const {
+    wheel.onGround_ = info.m_raycastInfo.m_isInContact;
+    wheel.hubDrop_ = info.m_raycastInfo.m_suspensionLength;
+    if (!wheel.onGround_) return;
+    const float speed = bullet_.getForwardVector().dot(chassis_.bullet().getLinearVelocity());
+    wheel.rpm_ = speed / (2 * pi * wheel.def().radius) * 60;
+}
+
+void* Vehicle::castRay(const btVector3& from, const btVector3& to,
+                       btVehicleRaycasterResult& result) {
+    const float reach = from.distance(to);
+    const Ray ray{fromBullet(from), fromBullet(to - from) / reach, reach};
+    const auto hit = physics().simulation().groundUnder(ray, chassis_, wheels_[0]->object().layer);
+    if (!hit) return nullptr;
+    result.m_hitPointInWorld = toBullet(hit->point);
+    result.m_hitNormalInWorld = toBullet(hit->normal);
+    result.m_distFraction = hit->distance / reach;
+    return hit->collider;
+}
+
+}  // namespace engine

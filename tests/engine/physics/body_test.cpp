@@ -1,0 +1,128 @@
+#include "tests/engine/physics/physics_test.h"
+
+namespace engine {
+namespace {
+
+using BodyTest = PhysicsTest;
+using testing::ElementsAre;
+
+TEST_F(BodyTest, DragLimitsTheSpeedThatAPushGives) {
+    Object& object = createObject("probe", {.rotation = fromHeading(90)});
+    Body& body = object.add<Body>({.mass = 50, .drag = 2});
+    object.add<EachStep>([&] { body.accelerate({0, 0, 20}, Axes::own); });
+    run(6);
+    EXPECT_THAT(body.velocity(), isNear(Vec3(20, -gravity, 0) * (1 - 2 * stepTime) / 2.0f));
+}
+
+TEST_F(BodyTest, ImpulsesActAtOnceAndSpinIsCapped) {
+    Body& body = sledge({0, 0, 0});
+    body.applyImpulse({0, 5000, 0});
+    body.applyAngularImpulse({0, 3000, 0});
+    EXPECT_THAT(body.velocity(), isNear({0, 5, 0}));
+    EXPECT_THAT(body.spin(), isNear({0, 1, 0}));
+    runSteps(5);
+    EXPECT_NEAR(body.object().heading(), 5, 1) << "positive spin turns to the right";
+
+    body.applyAngularImpulse({3e5f, 0, 3e5f}, Axes::own);
+    runSteps(1);
+    EXPECT_NEAR(length(body.spin()), 7, 0.01);
+
+    body.lockTilt(true);
+    body.applyTorque({9e4f, 0, 9e4f});
+    runSteps(1);
+    EXPECT_THAT(flat(body.spin()), isNear(Vec3(0)));
+}
+
+TEST_F(BodyTest, SettingTheObjectPlacesEvenABodyWithoutColliders) {
+    Object& object = createObject("link");
+    object.add<Body>({.gravity = false}).setVelocity({1, 0, 0});
+    runSteps(3);
+    object.setPosition({0, 50, 0});
+    runSteps(1);
+    EXPECT_THAT(object.position(), isNear({stepTime, 50, 0}));
+}
+
+TEST_F(BodyTest, AKinematicBodyStaysPutUntilReleasedAndCarriesWhatRestsOnIt) {
+    Object& deck = box("deck", {0, 10, 0}, {10, 1, 10});
+    Body& body = deck.add<Body>({.kinematic = true});
+    Object& crate = box("crate", {0, 11, 0});
+    crate.add<Body>();
+    run(3);
+    auto& drive = deck.add<EachStep>([&] { deck.moveBy({3 * stepTime, 0, 0}); });
+    run(4);
+    EXPECT_THAT(crate.position(), isNear({11.7f, 11, 0}, 0.25f));
+
+    drive.setEnabled(false);
+    body.setKinematic(false);
+    run(1);
+    EXPECT_THAT(deck.position(), isNear({15, 5, 0}, 0.3f));
+}
+
+TEST_F(BodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
+    Object& shelf = box("shelf", {0, 0, 0});
+    Object& crate = box("crate", {0, 1, 0});
+    crate.add<Body>();
+    run(5);
+    EXPECT_NEAR(crate.position().y, 1, 0.01);
+    shelf.destroy();
+    run(1);
+    EXPECT_LT(crate.position().y, -3);
+}
+
+TEST_F(BodyTest, ThinSkidsNeverEndUpUnderTheGround) {
+    const auto field = terrain([](Vec3 point) { return 20 + 0.05f * point.x; });
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const Vec2 spot(900 + 3.7f * attempt, -700);
+        Body& body = sledge(atHeight(spot, field->heightAt(spot) + 2 + 0.013f * attempt));
+        body.lockTilt(true);
+        body.setVelocity({0, -8.0f - attempt % 4 * 12, 0});
+        run(2);
+        const Vec3 rest = body.object().position();
+        EXPECT_NEAR(rest.y - field->heightAt(onMap(rest)), 0.95, 0.03) << "attempt " << attempt;
+        body.object().destroy();
+    }
+}
+
+TEST_F(BodyTest, SkidsSlideOverTheSeamsOfFlatGround) {
+    terrain([](Vec3) { return 5; });
+    Body& body = sledge({3, 5.9f, 2});
+    body.setVelocity({12, 0, 25});
+    float roughest = 0;
+    body.object().add<EachStep>(
+        [&] { roughest = std::max(roughest, std::abs(body.velocity().y)); });
+    run(6);
+    const float slide = lengthSquared({12, 0, 25}) / (2 * 0.6f * gravity);
+    EXPECT_NEAR(length(flat(body.object().position())), slide, 0.1 * slide);
+    EXPECT_LT(roughest, 0.5);
+}
+
+TEST_F(BodyTest, SkidsRestStillOnASlope) {
+    terrain([](Vec3 point) { return point.z * std::tan(toRadians(25)); });
+    Body& body = sledge({0, 1, 0});
+    body.object().setAngles({-25, 0, 0});
+    body.object().add<EachStep>([&] { body.accelerate({0, -1, 0}); });
+    run(2);
+    const Vec3 settled = body.object().position();
+    run(10);
+    EXPECT_THAT(body.object().position(), isNear(settled, 0.05f));
+}
+
+TEST_F(BodyTest, ARocketMissesNeitherAThinWallNorAThinTrigger) {
+    box("wall", {0, 0, 40}, {3, 3, 0.1f});
+    box("hoop", {0, 0, 20}, {3, 3, 0.1f}, true);
+    box("behind", {0, 0, 40.8f}, {3, 3, 0.1f}, true);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Object& rocket = createObject("rocket", {{0, 0, 0.09f * attempt}});
+        rocket.add<Collider>({.shape = SphereShape{0.2f}});
+        rocket.add<Body>({.gravity = false}).setVelocity({0, 0, 90});
+        Witness& witness = rocket.add<Witness>();
+        run(0.6f);
+        witness.events.resize(3);
+        EXPECT_THAT(witness.events, ElementsAre("+hoop", "-hoop", "+wall"));
+        EXPECT_LT(rocket.position().z, 40);
+        rocket.setActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "tests/engine/physics/physics_test.h"
+
+namespace engine {
+namespace {
+
+using ContactTest = PhysicsTest;
+using TriggerTest = PhysicsTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(ContactTest, EachColliderOfABodyBeginsStaysAndEnds) {
+    Witness& ground = floor().add<Witness>();
+    Object& root = sledge({0, 1.5f, 0}).object();
+    Witness& body = root.add<Witness>();
+    Witness& skid = root.findChild("skid")->add<Witness>();
+    run(6);
+    EXPECT_THAT(body.take(), ElementsAre("+floor", "+floor"));
+    EXPECT_THAT(body.touchedWith, ElementsAre("skid", "skid"));
+    EXPECT_THAT(skid.take(), ElementsAre("+floor"));
+    EXPECT_THAT(ground.take(), ElementsAre("+skid", "+skid"));
+
+    body.stays = 0;
+    runSteps(10);
+    EXPECT_EQ(body.stays, 20) << "also while it sleeps";
+
+    root.setPosition({0, 100, 0});
+    runSteps(1);
+    EXPECT_THAT(body.take(), ElementsAre("-floor", "-floor"));
+    EXPECT_THAT(ground.take(), ElementsAre("-skid", "-skid"));
+}
+
+TEST_F(ContactTest, TellsWhichPartTouchedTheTerrainAndWhichWayItPushes) {
+    struct Gauge : Component {
+        void onContactBegin(const Contact& contact) override {
+            EXPECT_EQ(contact.own.object().name(), "cabin");
+            EXPECT_NEAR(contact.point.y, 5, 0.06);
+            normal = contact.normal;
+        }
+        Vec3 normal{0};
+    };
+    Object& root = sledge({0, 7, 0}).object();
+    root.setAngles({0, 0, 180});
+    terrain([](Vec3) { return 5; });
+    Gauge& gauge = root.add<Gauge>();
+    run(2);
+    EXPECT_THAT(gauge.normal, isNear(worldUp));
+}
+
+TEST_F(ContactTest, TheLayerMatrixAppliesToEachColliderOfABody) {
+    floor().layer = 9;
+    Object& root = sledge({0, 1, 0}).object();
+    for (Object* part : root.children()) part->layer = part->name() == "skid" ? 3 : 8;
+    physics().setLayersMeet(9, 3, false);
+    Witness& witness = root.add<Witness>();
+    run(2);
+    EXPECT_THAT(witness.touchedWith, ElementsAre("cabin"));
+    EXPECT_NEAR(root.position().y, 0.25, 0.05);
+}
+
+TEST_F(ContactTest, WhatVanishesAgainstABodyHasLeft) {
+    Object& ground = floor();
+    Object& crate = box("crate", {0, 0.5f, 0});
+    crate.add<Body>();
+    Witness& witness = crate.add<Witness>();
+    runSteps(2);
+    ground.destroy();
+    runSteps(2);
+    EXPECT_THAT(witness.take(), ElementsAre("+floor", "-floor"));
+}
+
+TEST_F(TriggerTest, ReportsEachColliderToBothSidesAndLetsItPass) {
+    Witness& inZone = zone("zone", {0, 0, 0}, 10).add<Witness>();
+    Body& body = sledge({0, 10, 0});
+    Witness& onBody = body.object().add<Witness>();
+    run(3);
+    EXPECT_THAT(inZone.take(), ElementsAre("+skid", "+skid", "+cabin", "-skid", "-skid", "-cabin"));
+    EXPECT_THAT(onBody.take(), ElementsAre("+zone", "+zone", "+zone", "-zone", "-zone", "-zone"));
+    EXPECT_GT(inZone.stays, 60);
+}
+
+TEST_F(TriggerTest, MeetsOtherTriggersOfLayersThatMeetWhenItIsMoved) {
+    zone("near", {50, 0, 0}, 1);
+    zone("foreign", {50, 0, 1}, 1).layer = 5;
+    zone("corner", {54.5f, 0, 4.5f}, 1);
+    physics().setLayersMeet(0, 5, false);
+    Object& probe = createObject("probe");
+    probe.add<Collider>({.shape = SphereShape{5}, .trigger = true});
+    Witness& witness = probe.add<Witness>();
+    runSteps(1);
+    probe.setPosition({50, 0, 0});
+    runSteps(4);
+    EXPECT_EQ(witness.stays, 3);
+    probe.setPosition({-50, 0, 0});
+    runSteps(1);
+    EXPECT_THAT(witness.take(), ElementsAre("+near", "-near"));
+}
+
+TEST_F(TriggerTest, SwitchedOffItForgetsSilentlyAndLaterReportsAfresh) {
+    Object& trigger = zone("zone", {0, 0, 0}, 10);
+    Witness& inZone = trigger.add<Witness>();
+    Object& crate = box("crate", {0, 0, 0});
+    Witness& onCrate = crate.add<Witness>();
+    runSteps(1);
+    trigger.setActive(false);
+    trigger.setActive(true);
+    runSteps(1);
+    EXPECT_THAT(inZone.take(), ElementsAre("+crate", "+crate"));
+    EXPECT_THAT(onCrate.take(), ElementsAre("+zone", "+zone"));
+
+    crate.destroy();
+    runSteps(2);
+    EXPECT_THAT(inZone.take(), ElementsAre("-crate"));
+}
+
+TEST_F(TriggerTest, AnObjectSwitchedOffGetsNothingMoreOfTheSameStep) {
+    Object& star = zone("star", {0, 0, 0}, 10);
+    Witness& onStar = star.add<Witness>();
+    onStar.reaction = [&](Collider&) { star.setActive(false); };
+    Witness& onBody = sledge({0, 0, 0}).object().add<Witness>();
+    runSteps(3);
+    EXPECT_THAT(onStar.take(), ElementsAre("+cabin"));
+    EXPECT_THAT(onBody.take(), IsEmpty());
+}
+
+TEST_F(TriggerTest, BeginAndEndPairUpWhenTheReportSwitchesTheVisitorOff) {
+    Witness& witness = zone("zone", {0, 0, 0}, 10).add<Witness>();
+    witness.reaction = [](Collider& other) { other.body()->object().setActive(false); };
+    sledge({0, 0, 0});
+    runSteps(3);
+    EXPECT_THAT(witness.take(), ElementsAre("+cabin", "-cabin"));
+}
+
+}  // namespace
+}  // namespace engine
