@@ -1,0 +1,42 @@
+#include <fmt/core.h>
+
+#include "app/command_line.h"
+#include "content/catalogue.h"
+#include "engine/platform/application.h"
+#include "engine/platform/language.h"
+#include "engine/platform/system.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+constexpr const char* programName = "verandel";
+
+engine::DeviceDefinition deviceFor(const app::Options& options) {
+    return {.screenWidth = options.width,
+            .screenHeight = options.height,
+            .touch = options.touch,
+            .language = options.language.empty() ? engine::systemLanguage() : options.language,
+            .dataFolder = options.dataFolder.empty() ? engine::userDataFolder(programName) : options.dataFolder};
+}
+
+void play(const app::Options& options) {
+    engine::keepFreedMemory();
+    engine::catchStopSignals();
+    engine::Application application({.title = "Verandel", .fullscreen = options.fullscreen, .device = deviceFor(options)});
+    content::registerAll();
+    engine::scenes().load(content::firstScene);
+    application.run();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    app::Options options;
+    app::CommandLine commandLine(programName, "Verandel, a helicopter game", options);
+    if (const std::optional<int> status = commandLine.parse(count, arguments)) return *status;
+    play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", programName, error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,48 @@
+#include "engine/platform/application.h"
+
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/system.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+EngineOptions optionsFor(DeviceDefinition device) {
+    device.dotsPerInch = displayDotsPerInch(device.dotsPerInch);
+    device.linkOpener = openWithSystem;
+    return {.device = std::move(device), .sound = SoundOutput::soundCard};
+}
+
+}  // namespace
+
+Application::Application(const ApplicationDefinition& definition)
+    : window_({.title = definition.title,
+               .screenWidth = definition.device.screenWidth,
+               .screenHeight = definition.device.screenHeight,
+               .fullscreen = definition.fullscreen}),
+      engine_(optionsFor(definition.device)),
+      events_(window_, /*readTilt=*/definition.device.touch) {
+    graphics().showOn(&window_);
+}
+
+void Application::run() {
+    FramePacer pacer;
+    while (!device().quitRequested() && !wasAskedToStop()) {
+        const float seconds = pacer.awaitFrame(device().targetFrameRate);
+        takeEvents();
+        engine_.runFrame(seconds);
+        engine_.draw();
+        graphics().present();
+        setScreenKeptAwake(device().keepScreenAwake);
+    }
+    engine_.quit();
+}
+
+void Application::takeEvents() {
+    for (const ApplicationEvent event : events_.pump()) {
+        if (event == ApplicationEvent::closed) device().requestQuit();
+        engine_.setPaused(event != ApplicationEvent::resumed);
+    }
+}
+
+}  // namespace engine
