@@ -20,7 +20,8 @@ struct Engine::Services {
           input(options.device.touch),
           audio(options.sound),
           chance(options.seed),
-          scenes(options.waitForLoads) {}
+          scenes(options.waitForLoads),
+          graphics(device.screenSize()) {}
 
     Device device;
     Preferences preferences;
@@ -55,6 +56,10 @@ void Engine::runFrame(double realSeconds) {
     world().destroyDoomed();
     audio().endFrame(gameClock().realFrameTime());
     preferences().endFrame();
+}
+
+void Engine::draw() {
+    graphics().render();
 }
 
 void Engine::setPaused(bool paused) {

@@ -29,6 +29,9 @@ public:
 
     void runFrame(double realSeconds);
 
+    // Renders the frame that was run last, if the graphics have a window. The rules never notice.
+    void draw();
+
     // The application goes to the background, or comes back. Frames may still be run meanwhile.
     void setPaused(bool paused);
 
