@@ -23,6 +23,7 @@ struct Rect {
     }
 
     Rect moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+    Rect scaled(Vec2 by) const { return {x * by.x, y * by.y, width * by.x, height * by.y}; }
     Rect grown(float margin) const { return around(centre(), size() + 2 * margin); }
 
     // The part that both cover.

@@ -1,0 +1,100 @@
+#include "engine/ui/mark.h"
+
+#include "engine/render/overlay_list.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+// The four lines that cut a span into its two borders and its middle.
+using Cuts = std::array<float, 4>;
+
+Cuts cutsOf(float start, float length, float firstBorder, float lastBorder) {
+    return {start, start + firstBorder, start + length - lastBorder, start + length};
+}
+
+// One of the nine pieces, numbered row by row.
+Rect sliceOf(const Rect& whole, const Margins& border, int piece) {
+    const Cuts across = cutsOf(whole.x, whole.width, border.left, border.right);
+    const Cuts down = cutsOf(whole.y, whole.height, border.top, border.bottom);
+    const int column = piece % 3;
+    const int row = piece / 3;
+    return {across[column], down[row], across[column + 1] - across[column],
+            down[row + 1] - down[row]};
+}
+
+class MarkWriter {
+public:
+    MarkWriter(const Mark& mark, OverlayList& overlay)
+        : brush_(mark.brush), area_(mark.area), overlay_(overlay) {}
+
+    void operator()(const PictureMark& mark) const {
+        if (mark.picture.border().total() != Vec2(0)) return addSlices(mark.picture);
+
+        const Vec2 scale = area_.size() / (mark.picture.size() * mark.part.size());
+        addQuad(styleOf(mark.picture, std::max(scale.x, scale.y)), area_, mark.part, brush_.tint);
+    }
+
+    void operator()(const TextMark& mark) const {
+        TextStyle text = mark.style;
+        if (mark.smallestSize) {
+            text.size = bestFitSize(mark.text, text, area_.size(), *mark.smallestSize);
+        }
+        const OverlayStyle style{.texture = glyphAtlas().texture(),
+                                 .clip = brush_.clip,
+                                 .distanceField = true,
+                                 .outline = GlyphAtlas::inFieldUnits(text.outline)};
+        const std::vector<GlyphQuad> quads = glyphAtlas().quadsOf(mark.text, text, area_);
+        const Color color = text.color * brush_.tint;
+        if (text.outline.width > 0) {
+            // The outlines go on first, or each would cut into the letter before it.
+            addGlyphs(style, quads, text.outline.color.withAlpha(color.a));
+        }
+        addGlyphs({style.texture, style.clip, true}, quads, color);
+    }
+
+private:
+    OverlayStyle styleOf(const Picture& picture, float scale) const {
+        return {.texture = picture.texture(scale * brush_.pixelsPerUnit), .clip = brush_.clip};
+    }
+
+    void addSlices(const Picture& picture) const {
+        constexpr int pieces = 9;
+        const Margins& border = picture.border();
+        const Margins shownBorder = border.scaled(
+            std::min({1.0f, area_.width / std::max(border.total().x, 1.0f),
+                      area_.height / std::max(border.total().y, 1.0f)}));
+        const Rect whole{0, 0, picture.size().x, picture.size().y};
+        const OverlayStyle style = styleOf(picture, 1);
+        for (int piece = 0; piece < pieces; ++piece) {
+            const Rect uv = sliceOf(whole, border, piece).scaled(1.0f / whole.size());
+            addQuad(style, sliceOf(area_, shownBorder, piece), uv, brush_.tint);
+        }
+    }
+
+    void addGlyphs(const OverlayStyle& style, std::span<const GlyphQuad> quads, Color color) const {
+        for (const auto& [area, uv] : quads) addQuad(style, area, uv, color);
+    }
+
+    void addQuad(const OverlayStyle& style, const Rect& area, const Rect& uv, Color color) const {
+        if (area.empty()) return;
+        const auto corner = [&](float x, float y) {
+            return OverlayVertex{brush_.toScreen.point(area.origin() + area.size() * Vec2(x, y)),
+                                 uv.origin() + uv.size() * Vec2(x, y), color};
+        };
+        overlay_.addQuad(style, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    }
+
+    const Brush& brush_;
+    const Rect& area_;
+    OverlayList& overlay_;
+};
+
+}  // namespace
+
+void addToOverlay(const Mark& mark, OverlayList& overlay) {
+    std::visit(MarkWriter(mark, overlay), mark.content);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/picture.h"
+
+#include <charconv>
+#include <map>
+#include <mutex>
+
+#include "engine/fault.h"
+#include "engine/storage/asset_files.h"
+#include "engine/storage/xml.h"
+
+namespace engine {
+namespace {
+
+constexpr float smallestSide = 4;
+constexpr float largestSide = 2560;
+
+// Shrunk by more than this, a texture without mipmaps begins to sparkle.
+constexpr float mostShrinking = 1.5f;
+
+float numberIn(const XmlNode& element, std::string_view attributeName) {
+    float number = 0;
+    for (const auto& [name, value] : element.attributes) {
+        if (name == attributeName) std::from_chars(value.data(), value.data() + value.size(), number);
+    }
+    require(number > 0, "a drawing lacks its size", attributeName);
+    return number;
+}
+
+Vec2 sizeOfSvg(std::string_view svg) {
+    const XmlNode root = parseXml(svg).children.front();
+    return {numberIn(root, "width"), numberIn(root, "height")};
+}
+
+}  // namespace
+
+class Picture::Drawing {
+public:
+    explicit Drawing(std::string svg) : svg_(std::move(svg)), size_(sizeOfSvg(svg_)) {}
+
+    Vec2 size() const { return size_; }
+
+    const SharedTexture& texture(float scale) {
+        const int width = widthAt(scale);
+        const auto near = byWidth_.lower_bound(width);
+        if (near != byWidth_.end() && near->first <= width * mostShrinking) return near->second;
+
+        // A picture that is shown at several sizes may be growing, so it is given room to grow.
+        return rasterise(byWidth_.empty() ? width : widthAt(scale * std::sqrt(mostShrinking)));
+    }
+
+private:
+    int widthAt(float scale) const {
+        const float limited = std::min(std::max(scale, smallestSide / std::min(size_.x, size_.y)),
+                                       largestSide / std::max(size_.x, size_.y));
+        return std::max(1, roundToInt(size_.x * limited));
+    }
+
+    const SharedTexture& rasterise(int width) {
+        std::optional<Image> image = Image::fromSvg(svg_, width);
+        require(image.has_value(), "a drawing cannot be read");
+        return byWidth_[width] = share(std::move(*image), {.repeats = false, .mipmaps = false});
+    }
+
+    std::string svg_;
+    Vec2 size_;
+    std::map<int, SharedTexture> byWidth_;
+};
+
+Picture Picture::load(std::string_view name) {
+    static std::mutex mutex;
+    static std::map<std::string, Picture> loaded;
+    const std::scoped_lock lock(mutex);
+    Picture& picture = loaded[std::string(name)];
+    if (!picture) picture = fromSvg(readAsset(std::string(name) + ".svg"));
+    return picture;
+}
+
+Picture Picture::fromSvg(std::string svg) {
+    Picture picture;
+    picture.drawing_ = std::make_shared<Drawing>(std::move(svg));
+    return picture;
+}
+
+Picture Picture::solid() {
+    static const SharedTexture white = share(Image(1, 1, colors::white), {.mipmaps = false});
+    return white;
+}
+
+Picture Picture::sliced(Margins border) const {
+    Picture picture = *this;
+    picture.border_ = border;
+    return picture;
+}
+
+Vec2 Picture::size() const {
+    if (drawing_) return drawing_->size();
+    return texture_ ? texture_->size() : Vec2(0);
+}
+
+SharedTexture Picture::texture(float scale) const {
+    return drawing_ ? drawing_->texture(scale) : texture_;
+}
+
+}  // namespace engine
