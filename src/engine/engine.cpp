@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Engine::Services {
     Scenes scenes;
     Graphics graphics;
     Physics physics;
+    Interface interface;
     World world;
 };
 
@@ -51,15 +53,17 @@ void Engine::runFrame(double realSeconds) {
     debugDrawing().clear();
     scenes().switchIfDue();
     world().runFirstFrames();
+    userInterface().handlePointer();
     while (gameClock().takeStep()) world().runStep([] { physics().step(stepTime); });
     world().runFrame();
+    userInterface().runDrawingPass();
     world().destroyDoomed();
     audio().endFrame(gameClock().realFrameTime());
     preferences().endFrame();
 }
 
 void Engine::draw() {
-    graphics().render();
+    if (graphics().hasWindow()) graphics().render(userInterface().overlay());
 }
 
 void Engine::setPaused(bool paused) {

@@ -16,6 +16,7 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 farCorner() const { return origin() + size(); }
     Vec2 centre() const { return origin() + size() / 2.0f; }
+    Vec2 at(Vec2 fractions) const { return origin() + size() * fractions; }
     bool empty() const { return width <= 0 || height <= 0; }
 
     bool contains(Vec2 point) const {

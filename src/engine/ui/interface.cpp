@@ -15,7 +15,8 @@ Rect wholeScreen() {
 std::optional<Target> frontTargetAt(const Sheet& sheet, Vec2 point) {
     const Target* front = nullptr;
     for (const Target& target : sheet.targets) {
-        if (target.area.contains(point) && (!front || target.depth <= front->depth)) front = &target;
+        if (target.area.contains(point) && (!front || target.depth <= front->depth))
+            front = &target;
     }
     return front ? std::optional(*front) : std::nullopt;
 }
@@ -34,8 +35,10 @@ void Interface::runDrawingPass() {
     });
 }
 
-void Interface::addTo(OverlayList& overlay) {
-    for (const Mark& mark : marksBackToFront()) addToOverlay(mark, overlay);
+OverlayList Interface::overlay() {
+    OverlayList triangles;
+    for (const Mark& mark : marksBackToFront()) addToOverlay(mark, triangles);
+    return triangles;
 }
 
 std::vector<std::string> Interface::texts() {

@@ -3,6 +3,7 @@
 // is not rendered and in which the pointer rests.
 #pragma once
 
+#include "engine/render/overlay_list.h"
 #include "engine/service.h"
 #include "engine/ui/pointer_tracker.h"
 
@@ -16,7 +17,8 @@ public:
 
     void handlePointer();
     void runDrawingPass();
-    void addTo(OverlayList& overlay);
+    // The triangles of all of it, for a frame that is rendered.
+    OverlayList overlay();
 
     // ---- What the player sees
 

@@ -62,9 +62,9 @@ private:
     void addSlices(const Picture& picture) const {
         constexpr int pieces = 9;
         const Margins& border = picture.border();
-        const Margins shownBorder = border.scaled(
-            std::min({1.0f, area_.width / std::max(border.total().x, 1.0f),
-                      area_.height / std::max(border.total().y, 1.0f)}));
+        const Margins shownBorder =
+            border.scaled(std::min({1.0f, area_.width / std::max(border.total().x, 1.0f),
+                                    area_.height / std::max(border.total().y, 1.0f)}));
         const Rect whole{0, 0, picture.size().x, picture.size().y};
         const OverlayStyle style = styleOf(picture, 1);
         for (int piece = 0; piece < pieces; ++piece) {
@@ -80,8 +80,7 @@ private:
     void addQuad(const OverlayStyle& style, const Rect& area, const Rect& uv, Color color) const {
         if (area.empty()) return;
         const auto corner = [&](float x, float y) {
-            return OverlayVertex{brush_.toScreen.point(area.origin() + area.size() * Vec2(x, y)),
-                                 uv.origin() + uv.size() * Vec2(x, y), color};
+            return OverlayVertex{brush_.toScreen.point(area.at({x, y})), uv.at({x, y}), color};
         };
         overlay_.addQuad(style, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }

@@ -60,15 +60,8 @@ protected:
         runFrames(1);
     }
 
-    const OverlayList& rendered() {
-        overlay.clear();
-        userInterface().addTo(overlay);
-        return overlay;
-    }
-
     Object& canvas = createObject("Canvas");
     std::vector<std::string> handled;
-    OverlayList overlay;
 };
 
 TEST_F(InterfaceTest, PanelsFollowTheirAnchorsAndTheirObjects) {
@@ -167,7 +160,7 @@ TEST_F(InterfaceTest, ClipsNestAndRotationIsClockwiseUntilItsScopeEnds) {
         }
         painter.picture({5, 0, 4, 4}, Picture::solid());
     });
-    const OverlayList& list = rendered();
+    const OverlayList list = userInterface().overlay();
     ASSERT_EQ(list.batches().size(), 2U);
     EXPECT_EQ(list.batches()[0].style.clip, (Rect{110, 110, 40, 20}));
     EXPECT_THAT(list.mesh().vertices[0].position, isNear({110, 115, 0}));
@@ -178,7 +171,7 @@ TEST_F(InterfaceTest, ClipsNestAndRotationIsClockwiseUntilItsScopeEnds) {
 TEST_F(InterfaceTest, ASlicedDrawingKeepsItsCornersAndIsRasterisedForTheScreen) {
     addWidget<PictureWidget>(canvas, "", {Align::topLeft, {}, {300, 100}},
                              {square().sliced(Margins::all(10))});
-    const OverlayList& list = rendered();
+    const OverlayList list = userInterface().overlay();
     EXPECT_EQ(list.mesh().triangleCount(), 18U);
     EXPECT_THAT(list.mesh().vertices[2].position, isNear({15, 15, 0}));
     EXPECT_EQ(list.batches()[0].style.texture->width(), 45);

@@ -1,5 +1,5 @@
 // The widgets that the player works. Each is bound to a handler with a name, by which a test can
-// find it on the screen. Handlers run at the start of a frame, right after the input is read.
+// find it on the screen. Handlers run at the start of a frame, before its physics steps.
 #pragma once
 
 #include "engine/ui/picture.h"

@@ -13,7 +13,7 @@
 #include "game/core/catalogue/one_mission.h"
 
 namespace engine {
-class Skin;
+struct Skin;
 }
 
 namespace game {

@@ -1,0 +1,17 @@
+// The search at night: find the target and hold it in the spotlight.
+#pragma once
+
+#include "engine/process_wide.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class ChaseMission1 : public Component {
+public:
+    // Shown by the score panel.
+    static inline float& chasingProgress = processWide(0.0f);  // percent
+    static inline bool& isCHASING = processWide(false);
+};
+
+}  // namespace game

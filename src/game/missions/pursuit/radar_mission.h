@@ -1,0 +1,17 @@
+// The radar search: find the hidden robber and stay close until he is captured.
+#pragma once
+
+#include "engine/process_wide.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class RadarMission : public Component {
+public:
+    // Shown by the score panel.
+    static inline float& chasingProgress = processWide(0.0f);  // percent
+    static inline bool& isCHASING = processWide(false);
+};
+
+}  // namespace game
