@@ -6,20 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/options.h"
+
 namespace CLI {
 class App;
 }
 
 namespace app {
-
-struct Options {
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    bool touch = false;
-    std::string language;    // empty if not given
-    std::string dataFolder;  // likewise
-};
 
 class CommandLine {
 public:

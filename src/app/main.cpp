@@ -3,7 +3,6 @@
 #include "app/command_line.h"
 #include "content/catalogue.h"
 #include "engine/platform/application.h"
-#include "engine/platform/language.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scenes.h"
 
@@ -11,18 +10,11 @@ namespace {
 
 constexpr const char* programName = "verandel";
 
-engine::DeviceDefinition deviceFor(const app::Options& options) {
-    return {.screenWidth = options.width,
-            .screenHeight = options.height,
-            .touch = options.touch,
-            .language = options.language.empty() ? engine::systemLanguage() : options.language,
-            .dataFolder = options.dataFolder.empty() ? engine::userDataFolder(programName) : options.dataFolder};
-}
-
-void play(const app::Options& options) {
+void play(app::Options options) {
+    if (options.dataFolder.empty()) options.dataFolder = engine::userDataFolder(programName);
     engine::keepFreedMemory();
     engine::catchStopSignals();
-    engine::Application application({.title = "Verandel", .fullscreen = options.fullscreen, .device = deviceFor(options)});
+    engine::Application application({.title = "Verandel", .fullscreen = options.fullscreen, .device = app::deviceFor(options)});
     content::registerAll();
     engine::scenes().load(content::firstScene);
     application.run();
