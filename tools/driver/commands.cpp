@@ -22,8 +22,10 @@ void run(Driver& driver, Words& words, Json&) {
 }
 
 void axis(Driver& driver, Words& words, Json&) {
-    const auto which = words.oneOf<Axis>({{"Vertical", Axis::vertical}, {"Horizontal", Axis::horizontal},
-                                          {"Vertical2", Axis::vertical2}, {"Horizontal2", Axis::horizontal2}});
+    const auto which = words.oneOf<Axis>({{"Vertical", Axis::vertical},
+                                          {"Horizontal", Axis::horizontal},
+                                          {"Vertical2", Axis::vertical2},
+                                          {"Horizontal2", Axis::horizontal2}});
     const float value = words.number();
     words.end();
     driver.holdAxis(which, value);
@@ -36,7 +38,8 @@ void press(Driver& driver, Words& words, Json&) {
 }
 
 void pointer(Driver& driver, Words& words, Json&) {
-    const auto kind = words.oneOf<Kind>({{"down", Kind::down}, {"move", Kind::move}, {"up", Kind::up}});
+    const auto kind =
+        words.oneOf<Kind>({{"down", Kind::down}, {"move", Kind::move}, {"up", Kind::up}});
     const Vec2 position{words.number(), words.number()};
     const int finger = words.empty() ? 0 : words.integer();
     words.end();
@@ -57,13 +60,6 @@ void app(Driver& driver, Words& words, Json&) {
     const bool pauses = words.oneOf<bool>({{"pause", true}, {"resume", false}});
     words.end();
     pauses ? driver.pause() : driver.resume();
-}
-
-void place(Driver& driver, Words& words, Json&) {
-    const Vec3 position = vectorIn(words);
-    const float heading = words.number();
-    words.end();
-    driver.place(position, heading);
 }
 
 void state(Driver& driver, Words& words, Json& reply) {
@@ -98,7 +94,6 @@ Command commandIn(Words& words) {
         {"tilt", tilt},
         {"click", click},
         {"app", app},
-        {"place", place},
         {"state", state},
         {"find", find},
         {"shot", shot},
@@ -118,7 +113,8 @@ Json replyTo(Driver& driver, Words words) try {
 
 std::string answer(Driver& driver, std::string_view line) {
     constexpr int oneLine = -1;
-    return replyTo(driver, Words(line)).dump(oneLine, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    return replyTo(driver, Words(line))
+        .dump(oneLine, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
 }  // namespace tools

@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <utility>
+
 #include "content/catalogue.h"
 #include "engine/platform/system.h"
 #include "engine/platform/temporary_folder.h"
@@ -7,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
 
 namespace tools {
 
@@ -22,7 +25,8 @@ int framesIn(double seconds) {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : options_(std::move(options)), utcSeconds_(options_.utcSeconds) {
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)), utcSeconds_(options_.utcSeconds) {
     keepFreedMemory();
     if (options_.device.dataFolder.empty()) {
         temporaryFolder_ = std::make_unique<TemporaryFolder>();
@@ -38,7 +42,10 @@ Driver::~Driver() {
 }
 
 void Driver::launch() {
-    engine_.emplace(EngineOptions{.seed = options_.seed, .waitForLoads = true, .device = options_.device, .sound = options_.sound});
+    engine_.emplace(EngineOptions{.seed = options_.seed,
+                                  .waitForLoads = true,
+                                  .device = options_.device,
+                                  .sound = options_.sound});
     hasQuit_ = false;
     device().setUtcSeconds(utcSeconds_);
     if (window_) graphics().showOn(window_.get());
@@ -92,7 +99,7 @@ void Driver::releaseAxes() {
 }
 
 void Driver::pointer(PointerEvent::Kind kind, Vec2 position, int finger) {
-    input().report({kind, {position.x, device().screenSize().y - position.y}, finger});
+    input().report({kind, flippedOnScreen(position), finger});
 }
 
 void Driver::tilt(Vec3 gravity) {
@@ -109,6 +116,12 @@ void Driver::tap(Vec2 position) {
         pointer(kind, position);
         runFrames(1);
     }
+}
+
+void Driver::click(std::string_view handler) {
+    const std::optional<Vec2> middle = userInterface().findButton(handler);
+    if (!middle) throw DriverError("no visible button is bound to " + std::string(handler));
+    tap(flippedOnScreen(*middle));
 }
 
 void Driver::quit() {
@@ -129,6 +142,14 @@ const std::string& Driver::scene() const {
     return scenes().currentName();
 }
 
+std::vector<std::string> Driver::texts() const {
+    return userInterface().texts();
+}
+
+std::vector<std::string> Driver::buttons() const {
+    return userInterface().buttons();
+}
+
 Vec3 Driver::find(std::string_view name) const {
     const Ref<Object> object = findObject(name);
     if (!object) throw DriverError("no active object is named " + std::string(name));
@@ -136,12 +157,13 @@ Vec3 Driver::find(std::string_view name) const {
 }
 
 void Driver::openWindow() {
-    window_ = std::make_unique<Window>(WindowDefinition{.title = "Verandel",
-                                                        .screenWidth = options_.device.screenWidth,
-                                                        .screenHeight = options_.device.screenHeight,
-                                                        .fullscreen = options_.window && options_.fullscreen,
-                                                        .offscreen = !options_.window,
-                                                        .waitForDisplay = false});
+    window_ = std::make_unique<Window>(
+        WindowDefinition{.title = "Verandel",
+                         .screenWidth = options_.device.screenWidth,
+                         .screenHeight = options_.device.screenHeight,
+                         .fullscreen = options_.window && options_.fullscreen,
+                         .offscreen = !options_.window,
+                         .waitForDisplay = false});
 }
 
 Shot Driver::shoot() {

@@ -1,6 +1,7 @@
-// Runs the real game from its first scene, at 60 frames a second of game time and as fast as it can,
-// with a program in the player's place. It needs no display and no sound card, and opens OpenGL only
-// when the first picture is asked for. While it lives, the game's state can be read directly.
+// Runs the real game from its first scene, at 60 frames a second of game time and as fast as it
+// can, with a program in the player's place. It needs no display and no sound card, and opens
+// OpenGL only when the first picture is asked for. While it lives, the game's state can be read
+// directly.
 //
 // Screen positions are pixels from the top left, as in a picture.
 #pragma once
@@ -77,9 +78,6 @@ public:
     void tap(engine::Vec2 position);
     // Taps the visible button that is bound to that handler, such as "onClickPlay".
     void click(std::string_view handler);
-
-    // Has the helicopter hover there at full power, at rest.
-    void place(engine::Vec3 position, float heading);
 
     // ---- The application
 

@@ -21,7 +21,9 @@ Json stateOf(const Driver& driver) {
             {"STARS", Config::STARS},
             {"CAR", Config::CAR},
             {"winNbStar", Config::winNbStar},
-            {"winScore", Config::winScore}};
+            {"winScore", Config::winScore},
+            {"texts", driver.texts()},
+            {"buttons", driver.buttons()}};
 }
 
 }  // namespace tools

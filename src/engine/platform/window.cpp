@@ -65,7 +65,7 @@ Window::Window(const WindowDefinition& definition)
       video_(definition.offscreen),
       window_(needingOpenGl(openWindow(definition)), SDL_DestroyWindow),
       context_(needingOpenGl(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
-    SDL_GL_SetSwapInterval(definition.offscreen ? 0 : 1);
+    SDL_GL_SetSwapInterval(definition.waitForDisplay && !definition.offscreen ? 1 : 0);
 }
 
 Rect Window::screenArea() const {
@@ -81,6 +81,11 @@ Vec2 Window::toScreen(Vec2 windowPoint) const {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::discardEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 Vec2 Window::size() const {

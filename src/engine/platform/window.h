@@ -17,7 +17,8 @@ struct WindowDefinition {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool fullscreen = false;
-    bool offscreen = false;  // never shown, and needs no display
+    bool offscreen = false;      // never shown, and needs no display
+    bool waitForDisplay = true;  // for its next refresh, before each frame is shown
 };
 
 // There is no display, or it cannot do OpenGL ES 3. The message is one line, meant for the player.
@@ -46,6 +47,9 @@ public:
 
     // Shows what has been drawn.
     void swap();
+
+    // For a window that is only watched: one whose events nobody takes is thought to have hung.
+    void discardEvents();
 
 private:
     struct VideoSystem {

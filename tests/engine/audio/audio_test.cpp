@@ -53,7 +53,8 @@ protected:
 struct Playing : SoundTest, testing::WithParamInterface<SoundOutput> {
     Playing() : SoundTest(GetParam()) {}
 };
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Playing, testing::Values(SoundOutput::none, SoundOutput::memory));
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Playing,
+                         testing::Values(SoundOutput::none, SoundOutput::memory));
 
 TEST_P(Playing, AClipFollowsTheFramesAtItsPitchAndEndsOrLoops) {
     SoundSource& once = addSource({.clip = toneOf(1), .pitch = 2, .playsWhenEnabled = true});
@@ -117,7 +118,12 @@ struct TheMix : SoundTest {
 TEST_F(TheMix, APositionedSourceIsHeardOnItsSideAndFadesWithDistance) {
     Object& ears = createObject("Ears");
     ears.add<SoundListener>();
-    SoundSource& source = addSource({.clip = toneOf(1), .volume = 0.5f, .loop = true, .playsWhenEnabled = true, .spatialBlend = 1}, {10, 0, 0});
+    SoundSource& source = addSource({.clip = toneOf(1),
+                                     .volume = 0.5f,
+                                     .loop = true,
+                                     .playsWhenEnabled = true,
+                                     .spatialBlend = 1},
+                                    {10, 0, 0});
     const Vec2 near = level();
     EXPECT_GT(near.y, 3 * near.x);
     ears.setRotation(fromHeading(180));
@@ -158,14 +164,17 @@ TEST_F(TheMix, NeverClipsHoweverMuchPlays) {
     for (int count = 0; count < 100; ++count) addSource({.clip = tone, .playsWhenEnabled = true});
     const Vec2 peak = run(0.5f);
     EXPECT_GT(peak.x, 0.5f);
-    EXPECT_LE(std::max(peak.x, peak.y), 1);
+    constexpr float rounding = 1e-6f;
+    EXPECT_LE(std::max(peak.x, peak.y), 1 + rounding);
 }
 
 TEST(WaveFile, ReadsWhatWasWrittenAndRefusesDamage) {
-    const SoundSamples sound{.framesPerSecond = 8000, .channels = 2, .values = {1, -2, 32767, -32768}};
+    const SoundSamples sound{
+        .framesPerSecond = 8000, .channels = 2, .values = {1, -2, 32767, -32768}};
     const std::string bytes = encodeWave(sound);
     EXPECT_THAT(decodeWave(bytes), testing::Optional(testing::FieldsAre(8000, 2, sound.values)));
-    for (const std::string& damaged : {bytes.substr(0, 10), bytes.substr(0, bytes.size() - 4), "X" + bytes.substr(1)}) {
+    for (const std::string& damaged :
+         {bytes.substr(0, 10), bytes.substr(0, bytes.size() - 4), "X" + bytes.substr(1)}) {
         EXPECT_FALSE(decodeWave(damaged));
     }
 }

@@ -13,8 +13,8 @@ Shape withVibrato(double hertz) {
 
 // Players a hair out of tune with each other, which makes the sound wide and warm.
 Signal section(const Shape& hertz, double seconds, double spread) {
-    return tone(Wave::saw, hertz, seconds) + tone(Wave::saw, hertz * (1 + spread), seconds) * 0.5 +
-           tone(Wave::saw, hertz * (1 - 0.7 * spread), seconds) * 0.4;
+    return tone(Wave::saw, hertz, seconds) + tone(Wave::saw, hertz * (1 + spread), seconds) * 0.3 +
+           tone(Wave::saw, hertz * (1 - 0.7 * spread), seconds) * 0.25;
 }
 
 }  // namespace
@@ -22,13 +22,16 @@ Signal section(const Shape& hertz, double seconds, double spread) {
 Signal brass(double hertz, double seconds) {
     constexpr double release = 0.09;
     const Shape breath = through({{0, 1.5}, {0.04, 6}, {0.3, 3.5}});
-    const Signal reeds = section(withVibrato(hertz) * glide(0.985, 1, 0.02), seconds + release, 0.003);
-    return reeds.lowPass(hertz * breath, 0.9) * (held(0.9 * seconds, 0.015, release) * glide(1, 0.75, 0.2));
+    const Signal reeds =
+        section(withVibrato(hertz) * glide(0.985, 1, 0.02), seconds + release, 0.003);
+    return reeds.lowPass(hertz * breath, 0.9) *
+           (held(0.9 * seconds, 0.015, release) * glide(1, 0.75, 0.2));
 }
 
 Signal flute(double hertz, double seconds) {
     constexpr double release = 0.12;
-    const Signal pipe = tone(Wave::square, withVibrato(hertz), seconds + release).lowPass(1.8 * hertz);
+    const Signal pipe =
+        tone(Wave::square, withVibrato(hertz), seconds + release).lowPass(1.8 * hertz);
     const Signal breath = noise(seconds + release).bandPass(2 * hertz, 4) * glide(0.8, 0.15, 0.05);
     return (pipe + breath) * held(0.92 * seconds, 0.04, release);
 }
@@ -40,7 +43,8 @@ Signal strings(double hertz, double seconds) {
 
 Signal bass(double hertz, double seconds) {
     constexpr double release = 0.03;
-    const Signal growl = tone(Wave::saw, hertz, seconds + release).lowPass(glide(1800, 380, 0.08), 1.3);
+    const Signal growl =
+        tone(Wave::saw, hertz, seconds + release).lowPass(glide(1800, 380, 0.08), 1.3);
     // The saw's own lowest partial is a sine upside down, so this one is turned to add to it.
     const Signal body = tone(Wave::sine, hertz, seconds + release) * -0.5;
     return (growl + body) * (held(0.85 * seconds, 0.004, release) * glide(1, 0.65, 0.2));
