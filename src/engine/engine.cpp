@@ -21,8 +21,7 @@ struct Engine::Services {
           input(options.device.touch),
           audio(options.sound),
           chance(options.seed),
-          scenes(options.waitForLoads),
-          graphics(device.screenSize()) {}
+          scenes(options.waitForLoads) {}
 
     Device device;
     Preferences preferences;

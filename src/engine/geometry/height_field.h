@@ -1,6 +1,6 @@
 // The ground as a square grid of heights in metres, centred on the origin. Columns run along x and
 // rows along z. Each cell is two flat triangles, split from its (+x, -z) to its (-x, +z) corner;
-// drawing, collision and heightAt all agree on that.
+// collision and heightAt agree on that, and drawing follows within its tolerance.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/render/graphics.h"
+#include "engine/platform/device.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ Rect Camera::area() const {
 }
 
 Vec2 Camera::targetSize() const {
-    return target ? target->size() : graphics().screenSize();
+    return target ? target->size() : device().screenSize();
 }
 
 float Camera::reachOn(int layer) const {

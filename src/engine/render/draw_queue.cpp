@@ -48,7 +48,8 @@ void DrawQueue::clear() {
 
 void addCard(Mesh& mesh, const Card& card) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    const float cut = (1 - card.topWidth) / 2;
+    for (const Vec2 corner : {Vec2{cut, 0}, {1 - cut, 0}, {1, 1}, {0, 1}}) {
         const Vec3 offset = card.right * (corner.x * 2 - 1) + card.up * (1 - corner.y * 2);
         mesh.vertices.push_back({card.centre + offset, card.normal,
                                  card.uv.origin() + corner * card.uv.size(), card.color});

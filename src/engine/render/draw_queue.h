@@ -70,6 +70,8 @@ struct Card {
     Color color;
     Rect uv{0, 0, 1, 1};
     Vec3 normal{0, 1, 0};
+    float topWidth =
+        1;  // below 1, the upper corners are cut off along with their part of the picture
 };
 
 void addCard(Mesh& mesh, const Card& card);

@@ -27,6 +27,9 @@ public:
     // needed. Only the materials and maps matter.
     virtual void listSamples(std::vector<Draw>& samples) const = 0;
 
+    // Whether it stands in the way of a line of sight. Too slow for more than one line a frame.
+    virtual bool blocks(Sightline /*line*/) const { return false; }
+
 protected:
     // `reach` is how far the camera shows this layer.
     virtual bool isInView(const Camera& camera, const View& view, float reach) const = 0;

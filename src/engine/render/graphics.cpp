@@ -29,9 +29,14 @@ Pass passOf(const Camera& camera, const Lighting& lighting) {
     return pass;
 }
 
+bool drawsOver(const Camera& upper, const Camera& lower) {
+    return upper.clearing != Clearing::solidColor && upper.target == lower.target &&
+           upper.viewport == lower.viewport;
+}
+
 }  // namespace
 
-Graphics::Graphics(Vec2 screenSize) : screenSize_(screenSize) {}
+Graphics::Graphics() = default;
 Graphics::~Graphics() = default;
 
 void Graphics::showOn(Window* window) {
@@ -45,9 +50,9 @@ void Graphics::render(const OverlayList& overlay) {
     warmUpNewcomers(lighting);
     renderer_->beginFrame(anisotropicFiltering);
     const std::vector<const Camera*> cameras = camerasByDepth();
-    for (const Camera* camera : cameras) {
-        const Camera* firstOnTarget = *std::ranges::find(cameras, camera->target, &Camera::target);
-        draw(*camera, lighting, camera == firstOnTarget);
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        const bool first = camera == std::ranges::find(cameras, (*camera)->target, &Camera::target);
+        draw(**camera, lighting, first, camera + 1 == cameras.end() ? nullptr : camera[1]);
     }
     renderer_->draw(overlay);
 }
@@ -57,7 +62,7 @@ void Graphics::present() {
 }
 
 void Graphics::renderNow(const Camera& camera) {
-    if (renderer_) draw(camera, gatherLighting(atmosphere), true);
+    if (renderer_) draw(camera, gatherLighting(atmosphere), true, nullptr);
 }
 
 Image Graphics::readBack(const SharedTexture& target) {
@@ -82,21 +87,39 @@ void Graphics::warmUpNewcomers(const Lighting& lighting) {
     renderer_->warmUp(samples, spotIsOn);
 }
 
-void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget) {
+void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,
+                    const Camera* next) {
     const Pass pass = passOf(camera, lighting);
     queue_.clear();
     for (Drawable& drawable : Drawable::all())
         if (drawable.isSeenBy(camera, pass.view)) drawable.queue(queue_, pass.view);
     if (camera.clearing == Clearing::sky && firstOnTarget) queueSky(pass.view);
     if (&camera == findMainCamera().get()) debug.queue(queue_);
+    for (const Draw& sky : std::exchange(postponedSky_, {})) queueAround(pass.view, sky);
+    if (next && drawsOver(*next, camera)) postponeLoneSky();
     queue_.sort();
     renderer_->draw(pass, queue_);
 }
 
 void Graphics::queueSky(const View& view) {
     if (!sky_) sky_ = skyMaterial(fairWeatherClouds);
-    const Pose aroundEye{.position = view.eye(), .scale = Vec3(view.lens().farPlane / 2)};
-    queue_.add({.material = &*sky_, .mesh = &skyShell(), .ownToWorld = aroundEye.matrix()});
+    queueAround(view, {.material = &*sky_, .mesh = &skyShell()});
+}
+
+void Graphics::queueAround(const View& view, Draw sky) {
+    sky.ownToWorld = Pose{.position = view.eye(), .scale = Vec3(view.lens().farPlane / 2)}.matrix();
+    queue_.add(sky);
+}
+
+// A camera that sees nothing but sky leaves it to the next one, which draws it after its solid
+// things and so pays only for the pixels that stay sky.
+void Graphics::postponeLoneSky() {
+    const auto isShell = [](const Draw& draw) {
+        return draw.material->shading == Shading::sky && draw.mesh && *draw.mesh == skyShell();
+    };
+    if (!std::ranges::all_of(queue_.draws(), isShell)) return;
+    postponedSky_ = queue_.draws();
+    queue_.clear();
 }
 
 }  // namespace engine

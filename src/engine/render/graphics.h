@@ -2,8 +2,6 @@
 // else about cameras and drawables works the same.
 #pragma once
 
-#include <functional>
-
 #include "engine/render/debug_drawing.h"
 #include "engine/render/overlay_list.h"
 #include "engine/render/pass.h"
@@ -19,7 +17,7 @@ class Renderer;
 
 class Graphics : public Service<Graphics> {
 public:
-    explicit Graphics(Vec2 screenSize = {1280, 720});
+    Graphics();
     ~Graphics();
 
     // It stays as it is when a scene is loaded: each scene sets its own.
@@ -29,13 +27,9 @@ public:
     // Ignored in software, where it is too slow.
     bool anisotropicFiltering = false;
 
-    // Whether something solid stands on a line; for the sun's flare.
-    std::function<bool(Sightline)> isBlocked;
-
     // The window must live until this is called with another, or with none, or the service ends.
     void showOn(Window* window);
     bool hasWindow() const { return renderer_ != nullptr; }
-    Vec2 screenSize() const { return screenSize_; }
 
     // Draws a frame, which present() then shows.
     void render(const OverlayList& overlay = {});
@@ -56,13 +50,16 @@ public:
 
 private:
     void warmUpNewcomers(const Lighting& lighting);
-    void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget);
+    void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,
+              const Camera* next);
     void queueSky(const View& view);
+    void queueAround(const View& view, Draw sky);
+    void postponeLoneSky();
 
-    Vec2 screenSize_;
     std::unique_ptr<gl::Renderer> renderer_;
     DrawQueue queue_;
     std::optional<Material> sky_;
+    std::vector<Draw> postponedSky_;
     bool warmedUpForSpot_ = false;
 };
 

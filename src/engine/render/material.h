@@ -38,8 +38,8 @@ struct Outline {
 // Lower orders are drawn first. Within one, solid things go near to far and the others far to near.
 namespace drawOrder {
 inline constexpr int solid = 2000;
-inline constexpr int terrain = 2200;
-inline constexpr int cutOut = 2400;
+inline constexpr int cutOut = 2200;
+inline constexpr int terrain = 2400;
 inline constexpr int sky = 2500;
 inline constexpr int water = 2800;
 inline constexpr int transparent = 3000;

@@ -1,6 +1,24 @@
 #include "engine/render/mesh_view.h"
 
 namespace engine {
+namespace {
+
+// The line meets the front of a triangle if it passes inside all three of its edges.
+bool meetsFront(const Mesh& mesh, Vec3 origin, Vec3 direction) {
+    for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
+        const auto corner = [&](int number) {
+            return mesh.vertices[index[number]].position - origin;
+        };
+        const Vec3 a = corner(0), b = corner(1), c = corner(2);
+        const auto inside = [&](Vec3 from, Vec3 to) {
+            return dot(cross(from, to), direction) <= 0;
+        };
+        if (inside(a, b) && inside(b, c) && inside(c, a) && dot(cross(a, b), c) < 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 MeshView::MeshView(Model model) : model_(std::move(model)), ownsMaterial_(surfaceCount()) {
     for (Surface& surface : model_.surfaces)
@@ -52,6 +70,19 @@ void MeshView::queue(DrawQueue& queue, const View& view) {
 void MeshView::listSamples(std::vector<Draw>& samples) const {
     for (const Surface& surface : model_.surfaces)
         samples.push_back({.material = surface.material.get(), .opacity = opacity});
+}
+
+bool MeshView::blocks(Sightline line) const {
+    const Pose pose = object().drawnPose();
+    const Vec3 origin = pose.toOwn(line.origin);
+    const Vec3 direction = unit(pose.toOwn(line.origin + line.direction) - origin);
+    const float miss = length(cross(ownBounds_.centre() - origin, direction));
+    return miss <= length(ownBounds_.size()) / 2 &&
+           std::ranges::any_of(model_.surfaces, [&](const Surface& surface) {
+               return surface.mesh && surface.material->shading == Shading::lit &&
+                      !surface.material->transparent() &&
+                      meetsFront(*surface.mesh, origin, direction);
+           });
 }
 
 void MeshView::copyTo(Object& copy) const {

@@ -53,6 +53,7 @@ public:
 
     void queue(DrawQueue& queue, const View& view) override;
     void listSamples(std::vector<Draw>& samples) const override;
+    bool blocks(Sightline line) const override;
     void copyTo(Object& copy) const override;
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/render/effects/lens_flare.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/stock_textures.h"
 #include "engine/scene/clock.h"
@@ -47,6 +46,12 @@ void addGlare(Mesh& mesh, const View& view, Vec3 centre, float share, Color colo
     addCard(mesh, {centre, view.right() * radius, view.up() * radius, color});
 }
 
+bool isBlocked(Sightline line) {
+    return std::ranges::any_of(Drawable::all(), [&](const Drawable& drawable) {
+        return drawable.isRunning() && drawable.blocks(line);
+    });
+}
+
 }  // namespace
 
 bool Flare::isInView(const Camera& camera, const View&, float) const {
@@ -75,7 +80,7 @@ void SunFlare::queue(DrawQueue& queue, const View& view) {
     const float inView = sun.z > 0 ? smoothStep(1.1f, 0.8f, std::max(offCentre.x, offCentre.y)) : 0;
     if (inView == 0) return;
 
-    const bool hidden = graphics().isBlocked && graphics().isBlocked({view.eye(), toSun});
+    const bool hidden = isBlocked({view.eye(), toSun});
     openness_ =
         moveToward(openness_, hidden ? 0 : 1, gameClock().realFrameTime() * blinksPerSecond);
     const Ref<Light> light = object().get<Light>();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/renderer.h"
 
+#include <GLES2/gl2ext.h>
 #include <glm/matrix.hpp>
 
 #include "engine/render/stock_textures.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int hardwareSamples = 4;  // which every OpenGL ES 3 device offers
 constexpr float hardwareAnisotropy = 8;
+constexpr std::size_t indicesPerPortion = 18000;  // whole triangles, and whole lines
 constexpr float depthStepsPerBias = 4;
 
 bool mentions(GLenum description, std::string_view word) {
@@ -19,6 +21,16 @@ bool mentions(GLenum description, std::string_view word) {
 bool drawsInSoftware() {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                                [](const char* name) { return mentions(GL_RENDERER, name); });
+}
+
+// In software, a picture that already has the window's byte order reaches it 2 ms sooner. Gives 0
+// where that is of no use.
+GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
+    if (!drawsInSoftware() || !mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) return 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+    return texture;
 }
 
 void turn(GLenum capability, bool on) {
@@ -73,13 +85,16 @@ Material materialOf(const OverlayStyle& style) {
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : window_(window), screen_(window.screenSize()) {
+Renderer::Renderer(Window& window)
+    : window_(window),
+      screen_(window.screenSize(), 0, allocateLikeWindow(screenColors_, window.screenSize())),
+      inSoftware_(drawsInSoftware()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    if (drawsInSoftware()) return;
+    if (inSoftware_) return;
+    filtering_.betweenMipmaps = true;
     multisampled_.emplace(window.screenSize(), hardwareSamples);
-    if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic"))
-        bestAnisotropy_ = hardwareAnisotropy;
+    if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) filtering_.anisotropy = 1;
 }
 
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
@@ -98,7 +113,7 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
 }
 
 void Renderer::beginFrame(bool anisotropic) {
-    anisotropy_ = anisotropic ? bestAnisotropy_ : 1;
+    if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
     counts_ = {};
     meshes_.dropOrphans();
     textures_.dropOrphans();
@@ -137,7 +152,11 @@ void Renderer::present() {
 }
 
 Image Renderer::read(const SharedTexture& target) {
-    return (target ? textures_.of(target).canvas() : finishedScreen()).read();
+    if (target) return textures_.of(target).canvas().read();
+    Image picture = finishedScreen().read();
+    for (Pixel& pixel : std::span(picture.data(), picture.width() * picture.height()))
+        pixel.a = 255;
+    return picture;
 }
 
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
@@ -157,10 +176,25 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
     setDepth(*draw.material);
     setFaces(draw);
     const MeshCopy& mesh = draw.mesh ? meshes_.of(*draw.mesh) : scratch_;
-    mesh.draw(draw.lines ? GL_LINES : GL_TRIANGLES, draw.firstIndex, draw.indexCount);
+    drawInPortions(mesh, draw);
 
     ++counts_.drawCalls;
     if (!draw.lines) counts_.triangles += static_cast<int>(draw.indexCount / 3);
+}
+
+// A software renderer prepares triangles on this thread and fills them on others, but only starts
+// filling at a flush. Regular flushes let the two kinds of work overlap.
+void Renderer::drawInPortions(const MeshCopy& mesh, const Draw& draw) {
+    const GLenum primitive = draw.lines ? GL_LINES : GL_TRIANGLES;
+    if (!inSoftware_) return mesh.draw(primitive, draw.firstIndex, draw.indexCount);
+    for (std::size_t done = 0; done < draw.indexCount; done += indicesPerPortion) {
+        const std::size_t count = std::min(draw.indexCount - done, indicesPerPortion);
+        mesh.draw(primitive, draw.firstIndex + done, count);
+        unflushedIndices_ += count;
+        if (unflushedIndices_ < indicesPerPortion) continue;
+        glFlush();
+        unflushedIndices_ = 0;
+    }
 }
 
 void Renderer::bindTextures(const Draw& draw) {
@@ -175,7 +209,7 @@ void Renderer::bindTextures(const Draw& draw) {
 void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
     if (!texture) return;
     glActiveTexture(GL_TEXTURE0 + unit);
-    textures_.of(texture).bind(anisotropy_);
+    textures_.of(texture).bind(filtering_);
 }
 
 const Canvas& Renderer::finishedScreen() {

@@ -35,16 +35,18 @@ public:
 private:
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
+    void drawInPortions(const MeshCopy& mesh, const Draw& draw);
     void bindTextures(const Draw& draw);
     void bindTexture(TextureUnit unit, const SharedTexture& texture);
     const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_; }
     const Canvas& finishedScreen();
 
     Window& window_;
+    TextureHandle screenColors_;
     Canvas screen_;
     std::optional<Canvas> multisampled_;
-    float bestAnisotropy_ = 1;
-    float anisotropy_ = 1;
+    bool inSoftware_;
+    Filtering filtering_;
 
     std::map<Variant, Program> programs_;
     std::set<std::pair<Variant, Blending>> warm_;
@@ -53,6 +55,7 @@ private:
     MeshCopy scratch_;
     BufferHandle passBlock_;
     DrawCounts counts_;
+    std::size_t unflushedIndices_ = 0;
 };
 
 }  // namespace engine::gl

@@ -7,39 +7,44 @@
 namespace engine::gl {
 namespace {
 
-void apply(Sampling sampling) {
+GLint shrinkingFilter(Sampling sampling, Filtering filtering) {
+    if (!sampling.mipmaps) return sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    if (filtering.betweenMipmaps) return GL_LINEAR_MIPMAP_LINEAR;
+    return sampling.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+}
+
+void apply(Sampling sampling, Filtering filtering) {
     const GLint edge = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling.smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkingFilter(sampling, filtering));
+    if (filtering.anisotropy && sampling.mipmaps)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, *filtering.anisotropy);
 }
 
 }  // namespace
 
-void TextureCopy::bind(float anisotropy) {
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (revision_ != original_.revision()) upload();
-    if (!original_.sampling().mipmaps) return;
-    if (std::exchange(mipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (std::exchange(anisotropy_, anisotropy) != anisotropy)
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+void TextureCopy::bind(Filtering filtering) {
+    refresh();
+    if (std::exchange(filtering_, filtering) != filtering) apply(original_.sampling(), filtering);
+    if (std::exchange(mipmapsStale_, false) && original_.sampling().mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 const Canvas& TextureCopy::canvas() {
-    if (revision_ != original_.revision()) bind(anisotropy_);
+    refresh();
     if (!canvas_) canvas_.emplace(original_.size(), 0, texture_);
     mipmapsStale_ = true;
     return *canvas_;
 }
 
-void TextureCopy::upload() {
+void TextureCopy::refresh() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (revision_ == original_.revision()) return;
     canvas_.reset();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, original_.width(), original_.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, original_.image().data());
-    apply(original_.sampling());
     revision_ = original_.revision();
     mipmapsStale_ = true;
 }

@@ -6,25 +6,33 @@
 
 namespace engine::gl {
 
+// How much care the device can afford for textures that are shown shrunk.
+struct Filtering {
+    bool betweenMipmaps = false;
+    std::optional<float> anisotropy;  // none on a device that lacks it
+
+    bool operator==(const Filtering&) const = default;
+};
+
 class TextureCopy {
 public:
     explicit TextureCopy(const Texture& original) : original_(original) {}
 
-    // Binds it to the active unit, up to date. An anisotropy of 1 is ordinary filtering.
-    void bind(float anisotropy);
+    // Binds it to the active unit, up to date.
+    void bind(Filtering filtering);
 
     // For drawing into the texture.
     const Canvas& canvas();
 
 private:
-    void upload();
+    void refresh();
 
     const Texture& original_;
     TextureHandle texture_;
     std::optional<Canvas> canvas_;
     std::optional<int> revision_;
     bool mipmapsStale_ = true;
-    float anisotropy_ = 1;
+    std::optional<Filtering> filtering_;
 };
 
 }  // namespace engine::gl

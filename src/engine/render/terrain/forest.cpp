@@ -133,7 +133,8 @@ Card Forest::pictureOf(const Tree& tree, Vec3 eye, float scale) const {
             .up = up * shot.halfSize.y * scale,
             .color = tree.tint,
             .uv = shot.uv,
-            .normal = level};
+            .normal = level,
+            .topWidth = shot.topWidth};
 }
 
 }  // namespace engine

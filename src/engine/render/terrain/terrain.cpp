@@ -20,7 +20,8 @@ SharedTexture normalMapOf(const HeightField& field) {
 }  // namespace
 
 Landscape::Landscape(LandscapeDefinition definition)
-    : ground_(*definition.heights),
+    : heights_(definition.heights),
+      ground_(*definition.heights),
       material_{.texture = share(std::move(definition.colors), spanningTheMap),
                 .order = drawOrder::terrain},
       maps_{.normals = normalMapOf(*definition.heights),
@@ -42,6 +43,15 @@ void Terrain::listSamples(std::vector<Draw>& samples) const {
     samples.push_back(groundDraw());
     samples.push_back(landscape_->grass_.sample());
     landscape_->forest_.listSamples(samples);
+}
+
+bool Terrain::blocks(Sightline line) const {
+    const HeightField& field = *landscape_->heights_;
+    for (float along = 0; along < field.size(); along += field.cellSize()) {
+        const Vec3 point = line.origin + line.direction * along;
+        if (point.y < field.heightAt(onMap(point))) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
 private:
     friend class Terrain;
 
+    std::shared_ptr<const HeightField> heights_;
     GroundMesher ground_;
     Material material_;
     ExtraMaps maps_;
@@ -51,6 +52,7 @@ public:
 
     void queue(DrawQueue& queue, const View& view) override;
     void listSamples(std::vector<Draw>& samples) const override;
+    bool blocks(Sightline line) const override;
 
 private:
     bool isInView(const Camera&, const View&, float) const override { return true; }

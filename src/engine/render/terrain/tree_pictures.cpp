@@ -17,6 +17,7 @@ public:
             frame.include(vertex.position = toEyeAxes * vertex.position);
         frame = Bounds::around(frame.centre(), frame.size() * margin);
         for (Vertex& vertex : vertices) vertex.position = toPixels(vertex.position);
+        for (const Vertex& vertex : vertices) widenTopFor(vertex.position);
         for (auto index = model.indices.begin(); index != model.indices.end(); index += 3)
             fill(vertices[index[0]], vertices[index[1]], vertices[index[2]]);
         colors.bleedColors();
@@ -24,6 +25,7 @@ public:
     }
 
     Bounds frame;
+    float topWidth = 0;
     Image colors{shotPixels, shotPixels};
     Image normals{shotPixels, shotPixels};
 
@@ -31,6 +33,12 @@ private:
     Vec3 toPixels(Vec3 point) const {
         const Vec2 share = Vec2(point - frame.low) / Vec2(frame.size());
         return {share.x * shotPixels, (1 - share.y) * shotPixels, point.z};
+    }
+
+    void widenTopFor(Vec2 pixel) {
+        const float aside = margin * std::abs(2 * pixel.x / shotPixels - 1);
+        const float height = 1 - pixel.y / shotPixels;
+        topWidth = std::max(topWidth, 1 - clamp01((1 - aside) / height));
     }
 
     static float twiceArea(Vec2 a, Vec2 b, Vec2 c) {
@@ -79,7 +87,8 @@ TreePictures::TreePictures(std::span<const SharedMesh> kinds) {
             normals.paste(photograph.normals, column * shotPixels, row * shotPixels);
             shots_.push_back({.centre = photograph.frame.centre(),
                               .halfSize = photograph.frame.size() / 2.0f,
-                              .uv = Rect::around((Vec2(column, row) + 0.5f) * uvSize, uvSize)});
+                              .uv = Rect::around((Vec2(column, row) + 0.5f) * uvSize, uvSize),
+                              .topWidth = photograph.topWidth});
         }
     colors_ = share(std::move(colors), {.repeats = false});
     normals_ = share(std::move(normals), {.repeats = false});

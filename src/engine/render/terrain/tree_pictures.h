@@ -15,6 +15,7 @@ public:
         Vec2 centre;  // to the right and up, from the model's origin
         Vec2 halfSize;
         Rect uv;
+        float topWidth;  // as a Card's: the least that leaves the tree whole
     };
 
     explicit TreePictures(std::span<const SharedMesh> kinds);

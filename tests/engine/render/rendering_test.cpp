@@ -1,0 +1,306 @@
+#include "engine/render/camera.h"
+#include "engine/render/effects/lens_flare.h"
+#include "engine/render/effects/particle_emitter.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/sky.h"
+#include "engine/render/terrain/terrain.h"
+#include "tests/support/drawing_test.h"
+
+using namespace engine;
+using testing::Not;
+
+namespace {
+
+constexpr Color grey{0.5f, 0.5f, 0.5f};
+const Vec3 ahead{0, 0, 10};
+
+// Two metres square, and clockwise as seen from -z.
+Mesh square() {
+    Mesh mesh;
+    for (const Vec2 uv : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        mesh.addVertex({{uv.x * 2 - 1, 1 - uv.y * 2, 0}, -worldForward, uv});
+    mesh.addQuad(0, 1, 2, 3);
+    return mesh;
+}
+
+Material unlit(Color color, Blending blending = Blending::opaque) {
+    return {.shading = Shading::unlit, .blending = blending, .color = color};
+}
+
+// Red and green above, blue and nothing below.
+Image quarters() {
+    Image image(2, 2);
+    image.set(0, 0, colors::red);
+    image.set(1, 0, colors::green);
+    image.set(0, 1, colors::blue);
+    return image;
+}
+
+// A camera at the origin looks along +z at black.
+class Rendering : public DrawingTest {
+protected:
+    Rendering() { camera.object().tag = mainCameraTag; }
+
+    static MeshView& addSquare(const Pose& pose, Material material) {
+        return createObject("Square", pose).add<MeshView>(share(square()), makeMaterial(material));
+    }
+
+    Color seenAt(Vec3 point) {
+        const Image picture = shoot();
+        const glm::ivec2 pixel = camera.toScreen(point);
+        return picture.at(pixel.x, picture.height() - 1 - pixel.y);
+    }
+
+    Camera& camera = createObject("Camera").add<Camera>({.clearing = Clearing::solidColor});
+};
+
+TEST_F(Rendering, PlusXIsOnTheRightAndPlusYAtTheTop) {
+    addSquare({{5, 0, 10}}, unlit(colors::red));
+    addSquare({{0, 4, 10}}, unlit(colors::green));
+
+    const Image picture = shoot();
+    EXPECT_THAT(picture.at(950, 360), looksLike(colors::red));
+    EXPECT_THAT(picture.at(330, 360), looksLike(colors::black));
+    EXPECT_THAT(picture.at(640, 110), looksLike(colors::green));
+    EXPECT_THAT(picture.at(640, 610), looksLike(colors::black));
+}
+
+TEST_F(Rendering, OnlyFrontsShowEvenWhenMirrored) {
+    MeshView& view = addSquare({ahead}, unlit(colors::red));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    view.object().setLocalScale({-1, 1, 1});
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    view.object().setAngles({0, 180, 0});
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+    view.ownMaterial().twoSided = true;
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+}
+
+TEST_F(Rendering, TexturesStandUprightAndFollowOffsetsAndEdits) {
+    const SharedTexture texture = share(quarters(), {.smooth = false});
+    MeshView& view = addSquare(
+        {ahead}, {.shading = Shading::unlit, .blending = Blending::cutOut, .texture = texture});
+    camera.background = grey;
+    const Vec3 topLeft = ahead + Vec3(-0.5f, 0.5f, 0), bottomRight = ahead + Vec3(0.5f, -0.5f, 0);
+
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::red));
+    EXPECT_THAT(seenAt(bottomRight), looksLike(grey));
+    view.ownMaterial().offset = {0.5f, 0};
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::green));
+    texture->edit().set(1, 0, colors::white);
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::white));
+}
+
+TEST_F(Rendering, TransparentThingsBlendFromFarToNear) {
+    addSquare({{0, 0, 8}}, unlit(colors::red.withAlpha(0.5f), Blending::alpha));
+    addSquare({{0, 0, 9}}, unlit(colors::green)).opacity = 0.5f;
+    addSquare({{0, 0, 10}}, unlit(colors::blue));
+    EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 0.25f, 0.25f}));
+    addSquare({{0, 0, 7}}, unlit(colors::green.withAlpha(0.5f), Blending::additive));
+    EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 0.75f, 0.25f}));
+}
+
+TEST_F(Rendering, DepthBiasLiftsARoadOutOfTheGround) {
+    const Quat level = fromAngles({90, 0, 0});
+    addSquare({{0, -10, 100}, level, Vec3(50)}, unlit(colors::green));
+    MeshView& road = addSquare({{0, -10.1f, 100}, level, Vec3(40)}, unlit(grey));
+    EXPECT_THAT(seenAt({0, -10, 100}), looksLike(colors::green));
+    road.ownMaterial().depthBias = 2;
+    EXPECT_THAT(seenAt({0, -10, 100}), looksLike(grey));
+}
+
+TEST_F(Rendering, SunSpotAndFog) {
+    atmosphere() = {.ambient = colors::black, .fogColor = colors::blue};
+    addSquare({.position = ahead, .scale = Vec3(5)}, {});
+    Light& sun = createObject("Sun").add<Light>({.color = colors::red, .intensity = 1});
+    sun.object().setAngles({60, 0, 0});
+    EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 0, 0}));
+
+    sun.setEnabled(false);
+    createObject("Spot").add<Light>(
+        {.kind = LightKind::spot, .color = colors::green, .intensity = 1, .coneAngle = 20});
+    const Vec3 outsideTheCone = ahead + Vec3(2, 0, 0);
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::green));
+    EXPECT_THAT(seenAt(outsideTheCone), looksLike(colors::black));
+
+    atmosphere().fogDensity = 1 / length(outsideTheCone);
+    EXPECT_THAT(seenAt(outsideTheCone), looksLike({0, 0, 1 - std::exp(-1.0f)}));
+}
+
+TEST_F(Rendering, CamerasStackByDepthAndKeepToTheirLayers) {
+    addSquare({ahead}, unlit(colors::red));
+    addSquare({.position = {0, 0, 2}}, unlit(colors::green)).object().layer = 5;
+    createObject("Backdrop").add<Camera>({.depth = -1, .layers = maskOf(5)});
+    camera.layers = maskOf(0);
+    const Vec3 beside = ahead + Vec3(2, 0, 0);
+
+    EXPECT_THAT(seenAt(beside), looksLike(colors::black));
+    for (const Clearing clearing : {Clearing::depthOnly, Clearing::sky}) {
+        camera.clearing = clearing;
+        EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+        EXPECT_THAT(seenAt(beside), looksLike(colors::green));
+    }
+}
+
+TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
+    atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
+    Object& sky = createObject("Sky", {.scale = Vec3(2)});
+    sky.layer = 5;
+    sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
+    sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
+    camera.clearing = Clearing::depthOnly;
+    camera.layers = maskOf(0);
+    addSquare({.position = {0, 0, 900}, .scale = Vec3(20)}, unlit(colors::red));
+
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    EXPECT_THAT(seenAt({0, -5, 10}), looksLike(grey));
+    EXPECT_THAT(seenAt({0, 5.5f, 10}), looksLike(colors::blue, 0.1f));
+}
+
+TEST_F(Rendering, AViewportCountsFromTheBottomLeft) {
+    camera.viewport = {0, 0, 0.25f, 0.25f};
+    camera.background = colors::red;
+    const Image picture = shoot();
+    EXPECT_THAT(picture.at(300, 700), looksLike(colors::red));
+    EXPECT_THAT(picture.at(300, 20), looksLike(colors::black));
+}
+
+TEST_F(Rendering, ACameraDrawsUprightIntoATexture) {
+    const SharedTexture photo = share(Image(32, 32));
+    Camera& photographer = createObject("Photographer")
+                               .add<Camera>({.lens = {.orthographic = true, .halfHeight = 2},
+                                             .clearing = Clearing::solidColor,
+                                             .background = colors::clear,
+                                             .layers = maskOf(5),
+                                             .target = photo});
+    photographer.setEnabled(false);
+    camera.layers = maskOf(0);
+    addSquare({{1, 1, 500}}, unlit(colors::red)).object().layer = 5;
+    addSquare({ahead}, {.shading = Shading::unlit, .texture = photo});
+
+    graphics().renderNow(photographer);
+    EXPECT_EQ(graphics().readBack(photo).at(24, 8), colors::red);
+    EXPECT_EQ(graphics().readBack(photo).at(8, 8), colors::clear);
+    EXPECT_THAT(seenAt(ahead + Vec3(0.5f, 0.5f, 0)), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead + Vec3(0.5f, -0.5f, 0)), looksLike(colors::black));
+}
+
+TEST_F(Rendering, OnlyWhatIsInViewCountsAtItsLevelOfDetail) {
+    Object& object = createObject("Model");
+    object.add<MeshView>({.surfaces = {{share(square().add(square())), makeMaterial()},
+                                       {share(square()), makeMaterial()}},
+                          .farLevels = {{.from = 50, .meshes = {share(square())}}},
+                          .visibleDistance = 200});
+    const struct {
+        float z;
+        int triangles, drawCalls;
+    } cases[] = {{10, 6, 2}, {60, 2, 1}, {210, 0, 0}, {-10, 0, 0}};
+    for (const auto [z, triangles, drawCalls] : cases) {
+        object.setPosition({0, 0, z});
+        graphics().render();
+        EXPECT_EQ(graphics().counts().triangles, triangles) << z;
+        EXPECT_EQ(graphics().counts().drawCalls, drawCalls) << z;
+    }
+}
+
+TEST_F(Rendering, CopiesOfAssetsGoWithTheirOriginals) {
+    Object& object = addSquare({ahead}, {.texture = share(quarters())}).object();
+    graphics().render();
+    EXPECT_EQ(graphics().uploadedAssetCount(), 2u);
+    object.destroy();
+    runFrames(1);
+    graphics().render();
+    EXPECT_EQ(graphics().uploadedAssetCount(), 0u);
+}
+
+TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
+    const auto disc = [](Vec2 point) {
+        return colors::white.withAlpha(0.75f - length(point - 0.5f));
+    };
+    OverlayList overlay;
+    overlay.addRect({.clip = Rect{0, 0, 50, 100}}, {10, 10, 80, 20}, colors::red);
+    overlay.addRect({.texture = share(Image::painted(32, 32, disc)),
+                     .distanceField = true,
+                     .outline = {colors::blue, 0.1f}},
+                    {200, 0, 200, 200}, colors::green);
+    graphics().render(overlay);
+
+    const Image picture = graphics().screenshot();
+    EXPECT_THAT(picture.at(49, 10), looksLike(colors::red));
+    EXPECT_THAT(picture.at(50, 10), looksLike(colors::black));
+    EXPECT_THAT(picture.at(347, 100), looksLike(colors::green));
+    EXPECT_THAT(picture.at(353, 100), looksLike(colors::blue));
+    EXPECT_THAT(picture.at(373, 100), looksLike(colors::black));
+}
+
+TEST_F(Rendering, TerrainHasNorthAtTheTopOfItsMapAndTreesAtEveryDistance) {
+    atmosphere() = {.ambient = colors::white, .groundBounce = colors::white};
+    Mesh tree;
+    tree.add(square(),
+             {.position = {0, 10, 0}, .rotation = fromAngles({90, 0, 0}), .scale = Vec3(5)});
+    Terrain& terrain = createObject("Terrain").add<Terrain>(std::make_shared<Landscape>(
+        LandscapeDefinition{.heights = std::make_shared<HeightField>(8, 100),
+                            .colors = quarters(),
+                            .detail = share(Image(1, 1, grey)),
+                            .treeKinds = {share(tree)},
+                            .trees = {{.foot = {-30, 0, -30}}}}));
+    camera.object().place({0, 100, 0}, fromAngles({90, 0, 0}));
+    const Vec3 crown{-30, 10, -30};
+
+    EXPECT_THAT(seenAt({-40, 0, 40}), looksLike(colors::red));
+    EXPECT_THAT(seenAt({40, 0, 40}), looksLike(colors::green));
+    for (const float billboardDistance : {20.0f, 100.0f, 500.0f}) {
+        terrain.quality.treeBillboardDistance = billboardDistance;
+        EXPECT_THAT(seenAt(crown), looksLike(colors::white)) << billboardDistance;
+    }
+    terrain.quality.treeDistance = 50;
+    EXPECT_THAT(seenAt(crown), looksLike(colors::blue));
+}
+
+TEST_F(Rendering, ParticlesTrailBehindTheirEmitter) {
+    const Vec3 start{-5, 0, 10};
+    Object& rocket = createObject("Rocket", {start});
+    rocket.add<ParticleEmitter>({.rate = 600, .speed = {0}, .life = {5}, .colors = {colors::red}});
+    rocket.setPosition({5, 0, 10});
+    run(0.2f);
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead + worldUp), looksLike(colors::black));
+}
+
+TEST_F(Rendering, FlaresNeedAFlareLayerAndAClearLine) {
+    Object& sun = createObject("Sun", {.rotation = fromHeading(180)});
+    sun.add<Light>();
+    sun.add<SunFlare>();
+    const Vec3 lamp{8, 0, 10};
+    createObject("Lamp", {lamp}).add<LensFlare>({.color = colors::red, .brightness = 3});
+    EXPECT_THAT(seenAt(lamp), looksLike(colors::black));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+
+    camera.object().add<FlareLayer>();
+    EXPECT_THAT(seenAt(lamp), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead), Not(looksLike(colors::black)));
+
+    addSquare({{0.3f, 0, 5}}, {.color = colors::black});
+    addSquare({lamp / 2.0f}, {.color = colors::black});
+    app.runFrame(0.1);
+    shoot();
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+    EXPECT_THAT(seenAt(lamp), looksLike(colors::black));
+}
+
+TEST_F(Rendering, DebugShapesLastOneFrame) {
+    debugDrawing().sphere(ahead, 1, colors::green, Fill::solid);
+    debugDrawing().box(ahead, Vec3(4), colors::red);
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::green));
+    EXPECT_EQ(graphics().counts().drawCalls, 2);
+    runFrames(1);
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+}
+
+TEST(FitScreen, KeepsTheShapeBetweenBars) {
+    EXPECT_EQ(fitScreen({1280, 720}, {640, 640}), (Rect{0, 140, 640, 360}));
+    EXPECT_EQ(fitScreen({800, 480}, {2000, 960}), (Rect{200, 0, 1600, 960}));
+}
+
+}  // namespace
