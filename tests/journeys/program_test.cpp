@@ -15,13 +15,18 @@ protected:
     // Gives the exit status.
     int shell(std::string_view script) {
         const std::string command = fmt::format(
-            "cd '{}' && exec >out 2>err && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME SDL_VIDEODRIVER && "
-            "export HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" ALSOFT_DRIVERS=none PATH='{}':\"$PATH\"; {}",
-            home.path(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), script);
+            "cd '{}' && exec >out 2>err && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME "
+            "SDL_VIDEODRIVER && "
+            "export HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" ALSOFT_DRIVERS=none "
+            "PATH='{}':\"$PATH\"; {}",
+            home.path(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(),
+            script);
         return WEXITSTATUS(std::system(command.c_str()));
     }
 
-    std::string contentsOf(const std::string& name) { return engine::readFile(home.file(name)).value_or(""); }
+    std::string contentsOf(const std::string& name) {
+        return engine::readFile(home.file(name)).value_or("");
+    }
 
     engine::TemporaryFolder home;
 };
@@ -34,12 +39,13 @@ TEST_F(Program, BadInputGivesOneClearLineAndAFailure) {
         {"verandel --size 0x720", "not a size"},
         {"verandel --size 800x480x2", "not a size"},
         {"verandel --size 99999999999x480", "not a size"},
-        {"SDL_VIDEODRIVER=x11 verandel", "no display"},
+        {"XDG_RUNTIME_DIR= SDL_VIDEODRIVER=x11,wayland verandel", "no display"},
         {"SDL_VIDEODRIVER=dummy verandel", "OpenGL ES 3"},
     };
     for (const auto& [command, complaint] : cases) {
         EXPECT_EQ(shell(command), 1) << command;
-        EXPECT_THAT(contentsOf("err"), AllOf(MatchesRegex("verandel: [^\n]*\n"), HasSubstr(complaint)));
+        EXPECT_THAT(contentsOf("err"),
+                    AllOf(MatchesRegex("verandel: [^\n]*\n"), HasSubstr(complaint)));
     }
 }
 
@@ -50,8 +56,11 @@ TEST_F(Program, HelpAndVersionNeedNoDisplay) {
 
 TEST_F(Program, PlaysOnWithoutSoundAndStoresItsPreferencesWhenSignalled) {
     for (const char* signal : {"INT", "TERM"}) {
-        EXPECT_EQ(shell(fmt::format("rm -rf .local; SDL_VIDEODRIVER=offscreen verandel --size 320x200 & "
-                                    "until [ -s err ]; do sleep 0.02; done; kill -{} $!; wait $!", signal)), 0);
+        EXPECT_EQ(
+            shell(fmt::format("rm -rf .local; SDL_VIDEODRIVER=offscreen verandel --size 320x200 & "
+                              "until [ -s err ]; do sleep 0.02; done; kill -{} $!; wait $!",
+                              signal)),
+            0);
         EXPECT_THAT(contentsOf("err"), MatchesRegex("[^\n]*no sound device[^\n]*\n"));
         EXPECT_NE(contentsOf(".local/share/verandel/preferences.json"), "");
     }
@@ -59,7 +68,8 @@ TEST_F(Program, PlaysOnWithoutSoundAndStoresItsPreferencesWhenSignalled) {
 
 TEST_F(Program, TheDriverAnswersEachLineUntilItQuitsAndLeavesThePlayersDataAlone) {
     EXPECT_EQ(shell("printf 'run 1\\nfly\\nquit\\nrun 1\\n' | verandel-drive --seed 5"), 0);
-    EXPECT_THAT(contentsOf("out"), MatchesRegex("[{]\"ok\":true}\n[{]\"ok\":false,[^\n]*}\n[{]\"ok\":true}\n"));
+    EXPECT_THAT(contentsOf("out"),
+                MatchesRegex("[{]\"ok\":true}\n[{]\"ok\":false,[^\n]*}\n[{]\"ok\":true}\n"));
     EXPECT_FALSE(std::filesystem::exists(home.file(".local")));
 
     EXPECT_EQ(shell("verandel-drive --data-dir saves </dev/null"), 0);

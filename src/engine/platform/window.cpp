@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/system.h"
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,7 @@ Rect fitScreen(Vec2 screenSize, Vec2 windowSize) {
 }
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
+    const SilencedErrors silenced;  // Each kind of display that is tried in vain may complain.
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

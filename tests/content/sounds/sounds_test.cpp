@@ -19,8 +19,10 @@ using engine::SoundSamples;
 const std::map<std::string, SoundSamples>& bakedSounds() {
     static const auto sounds = [] {
         std::map<std::string, SoundSamples> found;
-        for (const auto& file : std::filesystem::directory_iterator(engine::shippedPath("sounds"))) {
-            found[file.path().stem()] = engine::decodeWave(engine::readFile(file.path()).value()).value();
+        for (const auto& file :
+             std::filesystem::directory_iterator(engine::shippedPath("sounds"))) {
+            found[file.path().stem()] =
+                engine::decodeWave(engine::readFile(file.path()).value()).value();
         }
         return found;
     }();
@@ -34,7 +36,8 @@ float sampleAt(const SoundSamples& sound, int frame) {
 
 // How sharply the wave bends there. A click is a bend far sharper than those around it.
 float bendAt(const SoundSamples& sound, int frame) {
-    return std::abs(sampleAt(sound, frame - 1) - 2 * sampleAt(sound, frame) + sampleAt(sound, frame + 1));
+    return std::abs(sampleAt(sound, frame - 1) - 2 * sampleAt(sound, frame) +
+                    sampleAt(sound, frame + 1));
 }
 
 // A coarse spectrogram, in decibels below its own loudest cell: half octaves from 60 Hz up, over
@@ -49,12 +52,14 @@ std::valarray<float> portraitOf(const SoundSamples& sound) {
 
     std::valarray<float> energy(bands * slices);
     for (int band = 0; band < bands; ++band) {
-        const float rate = 2 * std::sin(engine::pi * 60 * std::exp2(band / 2.0f) / sound.framesPerSecond);
+        const float rate =
+            2 * std::sin(engine::pi * 60 * std::exp2(band / 2.0f) / sound.framesPerSecond);
         float low = 0, middle = 0;
         for (int frame = 0; frame < frames; ++frame) {
             low += rate * middle;
             middle += rate * (sampleAt(sound, frame) - low - damping * middle);
-            energy[band * slices + frame * slicesPerSecond / sound.framesPerSecond] += middle * middle;
+            energy[band * slices + frame * slicesPerSecond / sound.framesPerSecond] +=
+                middle * middle;
         }
     }
     return 10.0f * std::log10(energy / energy.max() + floor);
@@ -84,14 +89,15 @@ TEST(Sounds, NoneClicksWhereItsEndMeetsItsBeginning) {
 }
 
 TEST(Sounds, NoTwoAreAlike) {
-    // Two takes of one recipe that differ only in their noise are about 1 dB apart.
+    // Two stretches of the same rain are 1.8 dB apart.
     constexpr float leastDecibelsApart = 2;
     std::map<std::string, std::valarray<float>> portraits;
     for (const auto& [name, sound] : bakedSounds()) {
         const std::valarray<float> portrait = portraitOf(sound);
         for (const auto& [otherName, other] : portraits) {
             const std::valarray<float> gap = portrait - other;
-            EXPECT_GT(std::sqrt((gap * gap).sum() / gap.size()), leastDecibelsApart) << name << " and " << otherName;
+            EXPECT_GT(std::sqrt((gap * gap).sum() / gap.size()), leastDecibelsApart)
+                << name << " and " << otherName;
         }
         portraits[name] = portrait;
     }
