@@ -1,11 +1,13 @@
 #include "content/catalogue.h"
 
 #include "content/prelude.h"
+#include "content/screens/skin.h"
 #include "engine/scene/scenes.h"
 
 namespace content {
 
 void registerAll() {
+    registerSkin();
     scenes().add({firstScene, [] {}});
     scenes().addAlias("menu", firstScene);
 }

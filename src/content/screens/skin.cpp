@@ -1,0 +1,45 @@
+#include "content/screens/skin.h"
+
+#include "content/screens/look.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/skin.h"
+
+namespace content {
+namespace {
+
+// Those who draw with the named styles size them for the screen.
+constexpr float defaultSize = 14;
+
+Style overTheView(Align align, Color color = colors::white) {
+    return {look::outlined(defaultSize, align, color)};
+}
+
+Style onAnInstrument(Align align) {
+    return {{.size = defaultSize, .align = align}};
+}
+
+Skin mainSkin() {
+    return {.label = overTheView(Align::left),
+            .button = {.text = look::outlined(defaultSize), .background = look::button()},
+            .styles = {
+                {"GameLabelTopLeft", overTheView(Align::right)},
+                {"GameLabelLeft", overTheView(Align::right)},
+                {"GameLabelLeft2", overTheView(Align::right)},
+                {"GameLabelLimit", overTheView(Align::centre, palette::yellow)},
+                {"GameLabelMission", overTheView(Align::centre)},
+                {"GameLabelSpeed", onAnInstrument(Align::left)},
+                {"GameLabelDist", onAnInstrument(Align::left)},
+                {"GameLabelSpeed2", onAnInstrument(Align::centre)},
+                {"PauseBT", {.background = Picture::load("img/controls/pause")}},
+                {"CreditTitre", overTheView(Align::centre, palette::yellow)},
+                {"CreditText", overTheView(Align::centre)},
+            }};
+}
+
+}  // namespace
+
+void registerSkin() {
+    resources().add<Skin>("MainGui", [] { return std::make_shared<Skin>(mainSkin()); });
+}
+
+}  // namespace content
