@@ -3,6 +3,13 @@
 #include <tuple>
 
 namespace engine {
+namespace {
+
+// Far things have many triangles and hide little. Drawn after the terrain, they are prepared while
+// a software renderer is still filling that in.
+constexpr float farSolidDistance = 100;
+
+}  // namespace
 
 Blending Draw::blending() const {
     return opacity < 1 && !material->transparent() ? Blending::alpha : material->blending;
@@ -12,7 +19,8 @@ int Draw::order() const {
     if (material->order) return *material->order;
     if (material->shading == Shading::sky) return drawOrder::sky;
     if (material->shading == Shading::water) return drawOrder::water;
-    if (blending() == Blending::opaque) return drawOrder::solid;
+    if (blending() == Blending::opaque)
+        return distance < farSolidDistance ? drawOrder::solid : drawOrder::farSolid;
     return blending() == Blending::cutOut ? drawOrder::cutOut : drawOrder::transparent;
 }
 
