@@ -1,6 +1,7 @@
 #include "driver/words.h"
 
 #include <charconv>
+#include <utility>
 
 namespace tools {
 namespace {

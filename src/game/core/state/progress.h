@@ -1,5 +1,8 @@
-// What the player has earned, as it is stored: the best rating of each mission and the star bank.
+// How far the player has come, as it is stored: ratings, stars and the place on each map.
 #pragma once
+
+#include "engine/math/vector.h"
+#include "game/prelude.h"
 
 namespace game {
 
@@ -17,5 +20,9 @@ void bankStars(int change);
 
 int foundStarCount(int map);
 void storeFoundStarCount(int map, int count);
+
+// Where the next flight on that map begins.
+Vec3 storedPosition(int map, Vec3 fallback);
+void storePosition(int map, Vec3 position);
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#include "game/world/quality/manage_quality.h"
+
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/terrain/terrain.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "game/core/state/phase.h"
+#include "game/core/utilities/orrin_utils.h"
+
+namespace game {
+namespace {
+
+constexpr float grassDensity = 0.4f;
+
+}  // namespace
+
+void ManageQuality::onCreate() {
+    Config::refreshObjectQualityTime = refreshObjectQualityHZ;
+    allTerrain = world().findAll<Terrain>();
+    mainCamera = findMainCamera();
+}
+
+void ManageQuality::beforeFirstFrame() { SetQuality(fractionOf(Config::Quality)); }
+
+void ManageQuality::onFrame() {
+    Config::refreshObjectQualityTime += frameTime();
+    Config::refreshObjectQuality = Config::refreshObjectQualityTime > refreshObjectQualityHZ;
+    if (Config::refreshObjectQuality) Config::refreshObjectQualityTime = 0;
+}
+
+float ManageQuality::fractionOf(int quality) { return fractionBetween(qualityLow, qualityHigh, quality); }
+
+void ManageQuality::SetQuality(float i) {
+    if (Config::DEBUG) logInfo("QUALITY : {}", i);
+    chooseValues(i);
+    for (const Ref<Terrain>& terrain : allTerrain) {
+        terrain->quality = {.pixelError = PixelError, .baseMapDistance = BaseMapDistance,
+            .treeDistance = TreeDistance, .treeBillboardDistance = TreeBillboard,
+            .treeFadeLength = TreeFadeBillboard, .grassDistance = GrassDistance,
+            .grassDensity = GrassDistance > 0 ? grassDensity : 0};
+    }
+    Config::ObjectDistance = ObjectDistance;
+    mainCamera->lens.farPlane = CameraDistance;
+    graphics().anisotropicFiltering = Anisotropic = true;
+}
+
+void ManageQuality::chooseValues(float fraction) {
+    PixelError = OrrinUtils::QualityToV3(PixelError_C);
+    BaseMapDistance = OrrinUtils::QualityToV3(BaseMapDistance_C);
+    GrassDistance = OrrinUtils::QualityToV3(GrassDistance_C);
+    ObjectDistance = OrrinUtils::QualityToV3(ObjectDistance_C);
+    CameraDistance = OrrinUtils::QualityToV3(CameraDistance_C);
+
+    const auto between = [fraction](Vec2 ends) { return lerp(ends.x, ends.y, fraction); };
+    TreeDistance = between(TreeDistance_C);
+    TreeBillboard = between(TreeBillboard_C);
+    TreeFadeBillboard = between(TreeFadeBillboard_C);
+}
+
+}  // namespace game
