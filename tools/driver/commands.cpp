@@ -62,6 +62,13 @@ void app(Driver& driver, Words& words, Json&) {
     pauses ? driver.pause() : driver.resume();
 }
 
+void place(Driver& driver, Words& words, Json&) {
+    const Vec3 position = vectorIn(words);
+    const float heading = words.number();
+    words.end();
+    driver.place(position, heading);
+}
+
 void state(Driver& driver, Words& words, Json& reply) {
     words.end();
     reply.update(stateOf(driver));
@@ -94,6 +101,7 @@ Command commandIn(Words& words) {
         {"tilt", tilt},
         {"click", click},
         {"app", app},
+        {"place", place},
         {"state", state},
         {"find", find},
         {"shot", shot},

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/catalogue.h"
+#include "driver/player.h"
 #include "engine/platform/system.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/platform/window.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
+#include "game/core/state/phase.h"
 
 namespace tools {
 
@@ -122,6 +124,17 @@ void Driver::click(std::string_view handler) {
     const std::optional<Vec2> middle = userInterface().findButton(handler);
     if (!middle) throw DriverError("no visible button is bound to " + std::string(handler));
     tap(flippedOnScreen(*middle));
+}
+
+void Driver::place(Vec3 position, float heading) {
+    const Ref<game::HelicopterController> player = findPlayer();
+    if (!player) throw DriverError("there is no helicopter in this scene");
+    player->object().place(position, fromHeading(heading));
+    player->object().markJump();
+    player->RepairRespawnHeli();
+    player->hAltitude = 0;  // A respawn leaves this one axis as it was.
+    player->StartAir();
+    game::requestRefreshPulse();
 }
 
 void Driver::quit() {

@@ -79,6 +79,9 @@ public:
     // Taps the visible button that is bound to that handler, such as "onClickPlay".
     void click(std::string_view handler);
 
+    // Has the helicopter hover there at full power, at rest.
+    void place(engine::Vec3 position, float heading);
+
     // ---- The application
 
     void pause() { engine().setPaused(true); }

@@ -2,11 +2,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/player.h"
+#include "engine/physics/body.h"
 #include "game/core/state/phase.h"
 
 namespace tools {
 
 using game::Config;
+
+namespace {
+
+Json playerState() {
+    const engine::Ref<game::HelicopterController> player = findPlayer();
+    if (!player) return nullptr;
+    return {{"position", toJson(player->object().position())},
+            {"velocity", toJson(player->body().velocity())},
+            {"heading", player->object().heading()},
+            {"IsOnGround", player->IsOnGround},
+            {"IsCrashing", player->IsCrashing},
+            {"FORWARD_MAXSPEED", player->FORWARD_MAXSPEED},
+            {"ForceDrag", player->ForceDrag}};
+}
+
+}  // namespace
 
 Json toJson(engine::Vec3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -22,6 +40,7 @@ Json stateOf(const Driver& driver) {
             {"CAR", Config::CAR},
             {"winNbStar", Config::winNbStar},
             {"winScore", Config::winScore},
+            {"player", playerState()},
             {"texts", driver.texts()},
             {"buttons", driver.buttons()}};
 }

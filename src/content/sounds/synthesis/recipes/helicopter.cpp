@@ -27,7 +27,8 @@ Signal bladeSlaps(const Rotor& rotor) {
 
 Signal turbine(const Shape& hertz, double seconds) {
     return drone(Wave::sine, hertz, seconds) + drone(Wave::sine, hertz * 0.503, seconds) * 0.7 +
-           drone(Wave::sine, hertz * 1.49, seconds) * 0.3 + noise(seconds, 1).bandPass(hertz, 5) * 3;
+           drone(Wave::sine, hertz * 1.49, seconds) * 0.3 +
+           noise(seconds, 1).bandPass(hertz, 5) * 3;
 }
 
 Signal flying(const Rotor& rotor) {
@@ -35,8 +36,10 @@ Signal flying(const Rotor& rotor) {
     const Signal downwash = noise(rotorLoop, 2).bandPass(520, 0.6).lowPass(2500) * gusts;
     const Signal tailRotor = drone(Wave::saw, 5.5 * rotor.slapsPerSecond, rotorLoop).lowPass(520);
     const Signal whine = turbine(rotor.turbinePitch * wobble(1 / rotorLoop, 0.003), rotorLoop);
-    return (bladeSlaps(rotor).level(1) + downwash.level(0.4) + tailRotor.level(0.22) + whine.level(0.07))
-        .looped(rotorLoop);
+    return (bladeSlaps(rotor).level(1) + downwash.level(0.4) + tailRotor.level(0.22) +
+            whine.level(0.07))
+        .looped(rotorLoop)
+        .saturated(2.2);
 }
 
 // The whole machine while its speed changes, where 1 is flying speed.
@@ -47,14 +50,16 @@ Signal spooling(const Shape& speed, double seconds) {
         blades.samples[index] *= std::pow(0.5 + 0.5 * passing.samples[index], 3);
     }
     const Signal gears = tone(Wave::saw, speed * 190, seconds).lowPass(700);
-    return blades.level(1) + gears.level(0.25) + turbine(speed * lightRotor.turbinePitch, seconds).level(0.3);
+    return blades.level(1) + gears.level(0.25) +
+           turbine(speed * lightRotor.turbinePitch, seconds).level(0.3);
 }
 
 // It fades as the rotor's loop takes over.
 Signal engineStart() {
     const Signal igniter = repeated(tick(3200, 0.015), 4, 0.09);
     const Signal ignition = dying(noise(0.9, 4).lowPass(300), 0.08).after(0.3);
-    return igniter.level(0.2) + ignition.level(0.7) + spooling(glide(0.08, 1.03, 0.7), 2.4) * held(1.3, 0.3, 1.1);
+    return igniter.level(0.2) + ignition.level(0.7) +
+           spooling(glide(0.08, 1.03, 0.7), 2.4) * held(1.3, 0.3, 1.1);
 }
 
 Signal engineStop() {
@@ -63,12 +68,13 @@ Signal engineStop() {
 
 }  // namespace
 
+// These are baked loud, since the flight model plays them at a third of full volume.
 Recipes helicopterRecipes() {
     return {
-        {sounds::rotor, 0.15, [] { return flying(lightRotor); }},
-        {sounds::heavyRotor, 0.17, [] { return flying(heavyRotor); }},
-        {sounds::engineStart, 0.15, engineStart},
-        {sounds::engineStop, 0.15, engineStop},
+        {sounds::rotor, 0.3, [] { return flying(lightRotor); }},
+        {sounds::heavyRotor, 0.32, [] { return flying(heavyRotor); }},
+        {sounds::engineStart, 0.27, [] { return engineStart().saturated(2); }},
+        {sounds::engineStop, 0.27, [] { return engineStop().saturated(2); }},
     };
 }
 

@@ -93,7 +93,8 @@ Recipes impactRecipes() {
         {sounds::thud, 0.26, thud},
         {sounds::scrape, 0.16, scrape},
         {sounds::sparks, 0.13, sparks},
-        {sounds::crash, 0.3, crash},
+        // The flight model plays it at a third of full volume.
+        {sounds::crash, 0.5, [] { return crash().saturated(3); }},
         {sounds::explosion, 0.34, explosion},
         {sounds::splash, 0.22, splash},
         {sounds::loadImpact, 0.24, loadImpact},
