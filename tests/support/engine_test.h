@@ -13,6 +13,9 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr int framesPerSecond = 60;
 
+    explicit EngineTest(const engine::DeviceDefinition& device = {})
+        : app({.seed = 1, .waitForLoads = true, .device = device}) {}
+
     ~EngineTest() override { EXPECT_THAT(log.take(engine::Severity::error), testing::IsEmpty()); }
 
     void runFrames(int count) {
@@ -27,5 +30,5 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::Engine app{{.seed = 1, .waitForLoads = true}};
+    engine::Engine app;
 };

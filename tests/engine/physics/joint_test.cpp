@@ -95,5 +95,39 @@ TEST_F(HingeTest, SwingsOnlyAboutItsAxisOnceConnectedAndReleased) {
     EXPECT_NEAR(length(rung.position()), 1, 0.01);
 }
 
+// As a winch does it: each new rung is the kinematic top, and the one before it starts to hang.
+TEST_F(HingeTest, ALadderPaidOutInFlightIsNotJerked) {
+    constexpr float rungHeight = 0.45f;
+    const Vec3 flight{0, 0, 15};
+    Vec3 winch{0, 100, 0};
+    float paidOut = 0;
+    std::vector<Object*> rungs;
+    const auto addRung = [&] {
+        Object& rung = *rungs.emplace_back(&createObject("rung", {winch}));
+        rung.add<Joint>({.kind = JointKind::hinge, .pivot{0, rungHeight, 0}});
+        return &rung.add<Body>({.inertia = 0.675f,
+                                .drag = 0.1f,
+                                .angularDrag = 2,
+                                .kinematic = true,
+                                .dampsSway = true});
+    };
+    addRung();
+    createObject("winch").add<EachStep>([&] {
+        winch += flight * stepTime;
+        Object& top = *rungs.back();
+        top.setPosition(winch - worldUp * (paidOut += 0.01f));
+        if (paidOut < rungHeight) return;
+        paidOut = 0;
+        top.get<Joint>()->connect(addRung());
+        top.get<Body>()->setKinematic(false);
+    });
+    runSteps(50);
+    while (rungs.size() < 10) {
+        runSteps(1);
+        ASSERT_THAT(rungs[0]->get<Body>()->velocity(), isNear(flight, 1.5f)) << rungs.size();
+    }
+    EXPECT_NEAR(rungs[0]->position().y, winch.y - 9 * rungHeight, 0.15);
+}
+
 }  // namespace
 }  // namespace engine

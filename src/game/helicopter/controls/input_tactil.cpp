@@ -7,10 +7,12 @@
 namespace game {
 namespace {
 
-// Nothing from an untouched stick, and zero, once, from one that has just been let go.
-std::optional<Vec2> read(GuiPadXY& stick) {
-    if (stick.status == Config::touchNone) return {};
+// Nothing from an untouched stick. One that has been let go gives zero until the game has taken
+// that, which it does not during a pause.
+std::optional<Vec2> read(GuiPadXY& stick, bool& owesZero) {
+    if (stick.status == Config::touchNone && !owesZero) return {};
     if (stick.status == Config::touchUp) stick.ResetPad();
+    owesZero = stick.status != Config::touchNone || !isInGame();
     return stick.position;
 }
 
@@ -58,14 +60,14 @@ void InputTactil::handOut(const Touch& touch) {
 }
 
 void InputTactil::readLeftStick() {
-    const auto stick = read(*padLeftPad);
+    const auto stick = read(*padLeftPad, leftOwesZero_);
     if (!stick) return;
     playerMove->Altitude(stick->y);
     sticksAreSwapped() ? playerMove->Turn(stick->x) : playerMove->Strafe(stick->x);
 }
 
 void InputTactil::readRightStick() {
-    const auto stick = read(*padRightPad);
+    const auto stick = read(*padRightPad, rightOwesZero_);
     if (!stick) return;
     playerMove->Forward(stick->y);
     sticksAreSwapped() ? playerMove->Strafe(stick->x) : playerMove->Turn(stick->x);

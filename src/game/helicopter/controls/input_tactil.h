@@ -31,6 +31,8 @@ private:
     Ref<InputGyro> inGyro;
     Ref<PlayerMoveCopter2> playerMove;
     bool MapActive = false;
+    bool leftOwesZero_ = false;
+    bool rightOwesZero_ = false;
 };
 
 }  // namespace game
