@@ -5,9 +5,9 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "game/ai/traffic/change_by_speed.h"
+#include "game/core/flow/manage_mission.h"
 #include "game/core/state/layers.h"
 #include "game/helicopter/effects/ombre.h"
-// MM_INCLUDE
 #include "game/interface/texts/write.h"
 
 namespace game {
@@ -34,7 +34,7 @@ std::shared_ptr<const HeightField> findTerrain() {
 void HelicopterController::onCreate() {
     body_ = object().get<Body>();
     myOmbre = object().get<Ombre>();
-    // MM manageMission = findOn<ManageMission>("Missions");
+    manageMission = findOn<ManageMission>("Missions");
     myWrite = findOn<Write>("Main Camera");
     changeBySpeed::rigido = body_;
     changeBySpeed::seted = true;

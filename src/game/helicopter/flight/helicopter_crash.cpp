@@ -1,8 +1,8 @@
 // The crash, and the repair that undoes it.
+#include "game/core/flow/manage_mission.h"
 #include "game/core/utilities/orrin_utils.h"
 #include "game/helicopter/effects/debris.h"
 #include "game/helicopter/flight/helicopter_controller.h"
-// MM_INCLUDE
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/texts/write.h"
 
@@ -29,7 +29,7 @@ void HelicopterController::setCrash() {
     SoundPale->stop();
     ExplodeMesh();
     CrashWater ? sink() : burn();
-    // MM if (manageMission) manageMission->LostMission();
+    if (manageMission) manageMission->LostMission();
 }
 
 void HelicopterController::sink() {
