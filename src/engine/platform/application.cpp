@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 EngineOptions optionsFor(DeviceDefinition device) {
-    device.dotsPerInch = displayDotsPerInch(device.dotsPerInch);
+    if (device.touch) device.dotsPerInch = displayDotsPerInch();
     device.linkOpener = openWithSystem;
     return {.device = std::move(device), .sound = SoundOutput::soundCard};
 }

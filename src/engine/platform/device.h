@@ -14,7 +14,9 @@ namespace engine {
 struct DeviceDefinition {
     int screenWidth = 1280;
     int screenHeight = 720;
-    float dotsPerInch = 96;
+    // A window may be any size and is seen from afar. Without this it counts as the screen of a
+    // small tablet, so that what is sized in inches takes the same share of it at every resolution.
+    std::optional<float> dotsPerInch;
     bool touch = false;
     std::string language = "English";
     // Where the preferences and caches go. If it is empty, nothing is kept.
@@ -30,7 +32,7 @@ public:
     int screenWidth() const { return definition_.screenWidth; }
     int screenHeight() const { return definition_.screenHeight; }
     Vec2 screenSize() const { return Vec2(screenWidth(), screenHeight()); }
-    float dotsPerInch() const { return definition_.dotsPerInch; }
+    float dotsPerInch() const;
     // Whether the game is played by touch and tilt rather than by keys and mouse.
     bool isTouch() const { return definition_.touch; }
     // Named in English: "French", "Arabic", or "Unknown".

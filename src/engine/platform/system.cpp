@@ -48,10 +48,10 @@ std::string userDataFolder(const std::string& name) {
     return home.empty() ? "" : home + "/.local/share/" + name;
 }
 
-float displayDotsPerInch(float fallback) {
+std::optional<float> displayDotsPerInch() {
     float dotsPerInch = 0;
     const bool told = SDL_GetDisplayDPI(0, nullptr, &dotsPerInch, nullptr) == 0;
-    return told && dotsPerInch > 0 ? dotsPerInch : fallback;
+    return told && dotsPerInch > 0 ? std::optional(dotsPerInch) : std::nullopt;
 }
 
 void setScreenKeptAwake(bool awake) {

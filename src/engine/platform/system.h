@@ -1,6 +1,7 @@
 // Small dealings with the operating system, for the program that runs the game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,8 +18,8 @@ bool wasAskedToStop();
 // $XDG_DATA_HOME/<name>, or ~/.local/share/<name>. Empty for a user with no home.
 std::string userDataFolder(const std::string& name);
 
-// Of the main display, while a window is open; the fallback if the display does not tell.
-float displayDotsPerInch(float fallback);
+// Of the main display, while a window is open; nothing if the display does not tell.
+std::optional<float> displayDotsPerInch();
 void setScreenKeptAwake(bool awake);
 
 // Hands the link to the user's browser or store. Warns if that fails.
