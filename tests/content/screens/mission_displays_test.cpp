@@ -62,7 +62,7 @@ TEST_F(MissionDisplaysTest, TheMarkerCoversItsTargetAndStaysPutWhenThatIsGone) {
     marker.capture.WorldObject = target;
     marker.capture.Cam = camera.add<Camera>();
     const Sightline toRightEdge = marker.capture.Cam->throughScreen({1280, 360});
-    target.setPosition(lerp(toRightEdge.from, toRightEdge.to, 0.1f));
+    target.setPosition(toRightEdge.origin + 50.0f * toRightEdge.direction);
     runFrames(1);
     target.destroy();
     runFrames(2);
