@@ -1,0 +1,122 @@
+#include "game/interface/map/map_gui.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/painter.h"
+#include "game/core/flow/manage_mission.h"
+#include "game/core/pads/start_mission.h"
+#include "game/core/state/progress.h"
+#include "game/core/utilities/orrin_utils.h"
+#include "game/helicopter/controls/gui_button.h"
+#include "game/interface/interface_scale.h"
+#include "game/interface/localisation/zq_localization.h"
+
+namespace game {
+namespace {
+
+constexpr Rect wholePicture{0, 0, 1, 1};
+constexpr int tutorialId = 1;
+constexpr int secondTutorialId = 21;
+
+// Moves two markers of the first map clear of their neighbours, in parts of a marker's side.
+Vec2 nudgeOf(int map, int padId) {
+    if (map == 1 && padId == 11) return {0.3f, -0.3f};
+    if (map == 1 && padId == 18) return {0, 0.3f};
+    return {0, 0};
+}
+
+}  // namespace
+
+void MapGui::StartMe() {
+    isActive = true;
+    playerPosition = findObject("Player");
+    if (const Ref<Object> missions = findObject("Missions")) {
+        manageMission = missions->get<ManageMission>();
+        allLevelPositions = missions->findAllBelow<StartMission>();
+    }
+    wMiniMap = object().get<GuiButtonRect>()->myRect.width;
+    wWholeMap = std::min(screenHeight(), 3.3f * wMiniMap);
+    wMiniPlayer = 0.1f * wMiniMap;
+    wWholePlayer = wWholeLevel = 0.05f * wWholeMap;
+    wStar = 0.6f * wWholeLevel;
+    ratioMap2D3D = wWholeMap / mappedSide;
+    Step = minimap;
+    resize(wMiniMap);
+}
+
+void MapGui::startChange(State change) {
+    if (!isActive) return;
+    if (garageButton) garageButton->setActive(change == shrinking);
+    timeStep = 0;
+    wFrom = currentW;
+    Step = change;
+    if (const Ref<SoundSource> sound = object().get<SoundSource>()) sound->play();
+}
+
+void MapGui::resize(float side) {
+    currentW = side;
+    rectMap = {screenWidth() - side, 0, side, side};
+}
+
+void MapGui::onFrame() {
+    if (Step != growing && Step != shrinking) return;
+    timeStep += frameTime() * Speed;
+    resize(lerp(wFrom, Step == growing ? wWholeMap : wMiniMap, timeStep));
+    if (timeStep >= 1) Step = Step == growing ? wholeMap : minimap;
+}
+
+void MapGui::onDraw(Painter& painter) {
+    if (!isActive) return;
+    painter.setDepth(boardDepth);
+    if (Step == minimap || Step == shrinking) return drawMinimap(painter);
+
+    drawPicture(painter, wholePicture);
+    if (Step == growing) return;
+    for (const Ref<StartMission>& pad : allLevelPositions) drawPad(painter, *pad);
+    drawPlayer(painter, onWholeMap(playerPosition->position()), wWholePlayer);
+}
+
+void MapGui::drawMinimap(Painter& painter) const {
+    const Vec3 position = playerPosition->drawnPose().position;
+    const Vec2 inPicture = Vec2(position.x, -position.z) / mappedSide + 0.5f;
+    drawPicture(painter, Rect::around(inPicture, Vec2(ZoomMiniMap)));
+    drawPlayer(painter, {screenWidth() - wMiniMap / 2, wMiniMap / 2}, wMiniPlayer);
+}
+
+void MapGui::drawPicture(Painter& painter, const Rect& part) const {
+    painter.picture(rectMap, txtMap, part);
+    painter.picture(rectMap, txtFrame);
+}
+
+void MapGui::drawPad(Painter& painter, const StartMission& pad) const {
+    const Vec2 centre = onWholeMap(pad.object().position()) + nudgeOf(mapN, pad.ID) * wWholeLevel;
+    const Rect marker = Rect::around(centre, Vec2(wWholeLevel));
+    painter.picture(marker, txtLevel);
+
+    Style& style = Config::guiskin->style("GameLabelMission");
+    style.text.size = fontSize(10);
+    painter.label({marker.x, marker.y + 0.1f * wWholeLevel, wWholeLevel, wStar},
+                  localisedDigits(std::to_string(pad.nbMission)), style);
+
+    const int id = mapN == 2 && pad.ID == secondTutorialId ? tutorialId : pad.ID;
+    drawRating(painter, marker, manageMission->tabStar[OrrinUtils::MissionGetPosFromId(id)]);
+}
+
+void MapGui::drawRating(Painter& painter, const Rect& marker, int rating) const {
+    const Vec2 row = marker.at({0.5f, 0.6f}) - Vec2(topRating * wStar / 2, 0);
+    for (int star = 0; star < topRating; ++star) {
+        painter.picture({row.x + star * wStar, row.y, wStar, wStar},
+                        star < rating ? txtStarOn : txtStarOff);
+    }
+}
+
+void MapGui::drawPlayer(Painter& painter, Vec2 centre, float side) const {
+    const Painter::Scope turned = painter.rotated(playerPosition->heading(), centre);
+    painter.picture(Rect::around(centre, Vec2(side)), txtPlayer);
+}
+
+Vec2 MapGui::onWholeMap(Vec3 point) const {
+    return rectMap.origin() + Vec2(ProjectionMap(point.x), ProjectionMap(-point.z));
+}
+
+}  // namespace game
