@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/geometry/mesh.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ Ref<Body> Collider::body() const {
 }
 
 void Collider::onEnable() {
+    if (const auto* shape = std::get_if<MeshShape>(&def_.shape)) {
+        require(shape->mesh && shape->mesh->triangleCount() > 0,
+                "a mesh collider has no triangles");
+    }
+    if (const auto* shape = std::get_if<HeightFieldShape>(&def_.shape)) {
+        require(shape->field && !isTrigger() && !body(), "a height field must be solid scenery");
+    }
     volume_ = physics().simulation().add(*this);
 }
 

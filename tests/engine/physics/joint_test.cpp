@@ -67,6 +67,13 @@ TEST_F(ChainTest, ComesAlongOnATeleport) {
     }
 }
 
+TEST_F(ChainTest, FollowsAfterALongRest) {
+    run(20);
+    hookVelocity = {0, 2, 0};
+    run(2);
+    EXPECT_THAT(load.position(), isNear(hook - 4.5f * worldUp, 0.1f));
+}
+
 TEST_F(ChainTest, LetsGoWhenAJointOrABodyIsDestroyed) {
     run(1);
     grip->destroy();

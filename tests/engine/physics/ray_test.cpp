@@ -38,6 +38,14 @@ TEST_F(RayTest, FindsTheTopOfEveryShapeScaledWithItsObject) {
     }
 }
 
+TEST_F(RayTest, AnUnusableShapeIsReportedOnceAndSpoilsNothingElse) {
+    createObject("hollow").add<Collider>({.shape = MeshShape{}});
+    floor();
+    runSteps(2);
+    EXPECT_THAT(log.take(Severity::error), testing::SizeIs(1));
+    EXPECT_TRUE(physics().cast({.from = worldUp}));
+}
+
 TEST_F(RayTest, AgreesWithTheHeightFieldEverywhere) {
     const auto field =
         terrain([](Vec3 p) { return 40 + 9 * std::sin(p.x) * std::cos(1.3f * p.z); });

@@ -33,12 +33,10 @@ struct ShapeBuilder {
     }
 
     BuiltShape operator()(const MeshShape& shape) const {
-        require(shape.mesh && shape.mesh->triangleCount() > 0, "a mesh collider has no triangles");
         return convex ? hullOf(*shape.mesh) : surfaceOf(*shape.mesh);
     }
 
     BuiltShape operator()(const HeightFieldShape& shape) const {
-        require(shape.field && !convex, "a height field must be solid scenery, with heights");
         const HeightField& field = *shape.field;
         const auto [lowest, highest] = std::ranges::minmax(field.heights());
         constexpr int upAxis = 1;

@@ -146,15 +146,17 @@ void Rigid::followAsKinematic(float seconds) {
 
 void Rigid::leadHangers(float seconds) {
     const auto teleport = std::exchange(teleport_, std::nullopt);
-    if (!def.kinematic || !(teleport || def.dampsSway)) return;
+    if (!def.kinematic || links.empty()) return;
     for (Rigid* hanger : hangers()) {
         btRigidBody& hanging = hanger->bullet_;
+        // Bullet does not wake a body for a pull on its joint.
+        hanging.activate();
         if (teleport) {
             hanging.setCenterOfMassTransform(*teleport * hanging.getWorldTransform());
             hanger->stop();
             hanger->moveObject();
             hanger->owner_.object().markJump();
-        } else {
+        } else if (def.dampsSway) {
             const btVector3 own =
                 hanging.getLinearVelocity() + velocityChange_ * sharedAcceleration;
             hanging.setLinearVelocity(own.lerp(bullet_.getLinearVelocity(), swayDamping * seconds));

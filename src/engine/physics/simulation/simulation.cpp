@@ -87,14 +87,13 @@ void Simulation::refresh() {
 
 void Simulation::placeStaleVolumes() {
     int added = 0;
-    // Taken one by one, so that a faulty collider is reported once and spoils no other.
-    while (!stale_.empty()) {
-        const auto found = volumes_.find(stale_.back());
-        stale_.pop_back();
+    for (const int id : stale_) {
+        const auto found = volumes_.find(id);
         if (found == volumes_.end()) continue;
         added += !found->second->leaf;
         place(*found->second);
     }
+    stale_.clear();
     if (added < manyVolumes) return;
     solids_.balance();
     triggers_.balance();
