@@ -1,4 +1,5 @@
-// The game's options, read from the command line. Another program that runs the game may add its own.
+// The game's options, read from the command line. Another program that runs the game may add its
+// own.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ public:
     ~CommandLine();
 
     void add(const std::string& name, bool& flag, const std::string& help);
-    void add(const std::string& name, std::optional<std::uint64_t>& number, const std::string& help);
+    void add(const std::string& name, std::optional<std::uint64_t>& number,
+             const std::string& help);
 
     // Gives an exit status if the program should end now: after the help, the version or an error,
     // each of which has then been printed.

@@ -14,7 +14,8 @@ void play(app::Options options) {
     if (options.dataFolder.empty()) options.dataFolder = engine::userDataFolder(programName);
     engine::keepFreedMemory();
     engine::catchStopSignals();
-    engine::Application application({.title = "Verandel", .fullscreen = options.fullscreen, .device = app::deviceFor(options)});
+    engine::Application application(
+        {.title = "Verandel", .fullscreen = options.fullscreen, .device = app::deviceFor(options)});
     content::registerAll();
     engine::scenes().load(content::firstScene);
     application.run();

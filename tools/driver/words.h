@@ -1,4 +1,5 @@
-// The words of one command, taken from left to right. What is missing or malformed is a DriverError.
+// The words of one command, taken from left to right. What is missing or malformed is a
+// DriverError.
 #pragma once
 
 #include <algorithm>

@@ -18,15 +18,18 @@ std::unique_ptr<Mixer> openMixer(SoundOutput output) {
 // Falls off with distance as sound does, and is eased to nothing on the way to the far limit.
 float gainAt(float distance, const SoundSettings& settings) {
     if (distance <= settings.nearDistance) return 1;
-    return settings.nearDistance / distance * (1 - smoothStep(settings.nearDistance, settings.farDistance, distance));
+    return settings.nearDistance / distance *
+           (1 - smoothStep(settings.nearDistance, settings.farDistance, distance));
 }
 
 Voice voiceOf(const SoundSource& source, const Playback& playback, bool loop, const Pose& ears) {
-    const Vec3 offset = glm::conjugate(ears.rotation) * (source.object().position() - ears.position);
+    const Vec3 offset =
+        glm::conjugate(ears.rotation) * (source.object().position() - ears.position);
     return {.id = playback.stretch(),
             .clip = playback.clip(),
             .position = playback.position(),
-            .gain = clamp01(source.volume) * lerp(1, gainAt(length(offset), source), source.spatialBlend),
+            .gain = clamp01(source.volume) *
+                    lerp(1, gainAt(length(offset), source), source.spatialBlend),
             .pitch = source.pitch,
             .loop = loop,
             .direction = lerp(worldForward, unit(offset), source.spatialBlend)};
@@ -59,8 +62,10 @@ std::vector<Voice> Audio::voices() const {
     const Pose ears = listeners_.empty() ? Pose{} : listeners_.back()->object().pose();
     std::vector<Voice> voices;
     for (const SoundSource* source : sources_) {
-        if (source->main_.sounding()) voices.push_back(voiceOf(*source, source->main_, source->loop, ears));
-        for (const Playback& single : source->singles_) voices.push_back(voiceOf(*source, single, /*loop=*/false, ears));
+        if (source->main_.sounding())
+            voices.push_back(voiceOf(*source, source->main_, source->loop, ears));
+        for (const Playback& single : source->singles_)
+            voices.push_back(voiceOf(*source, single, /*loop=*/false, ears));
     }
     return voices;
 }

@@ -70,7 +70,8 @@ public:
         keepLoudest(voices);
         fadeChannelsNotIn(voices);
         for (const Voice& voice : voices) {
-            const auto [entry, isNew] = channels_.try_emplace(voice.id, voice, bufferOf(voice.clip));
+            const auto [entry, isNew] =
+                channels_.try_emplace(voice.id, voice, bufferOf(voice.clip));
             if (!isNew) entry->second.follow(voice);
         }
     }
@@ -98,8 +99,10 @@ private:
         ALuint& buffer = buffers_[clip];
         if (buffer != 0) return buffer;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->values.data(),
-                     static_cast<ALsizei>(std::span(clip->values).size_bytes()), clip->framesPerSecond);
+        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     clip->values.data(),
+                     static_cast<ALsizei>(std::span(clip->values).size_bytes()),
+                     clip->framesPerSecond);
         return buffer;
     }
 

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "WAV files are copied to memory as they are");
+static_assert(std::endian::native == std::endian::little,
+              "WAV files are copied to memory as they are");
 
 constexpr std::uint32_t bytesPerSample = sizeof(std::int16_t);
 
@@ -27,7 +28,8 @@ struct WaveHeader {
     bool operator==(const WaveHeader&) const = default;
 };
 
-WaveHeader headerFor(std::uint16_t channels, std::uint32_t framesPerSecond, std::uint32_t dataBytes) {
+WaveHeader headerFor(std::uint16_t channels, std::uint32_t framesPerSecond,
+                     std::uint32_t dataBytes) {
     constexpr std::uint32_t restOfHeader = sizeof(WaveHeader) - offsetof(WaveHeader, formatTag);
     return {.bytesThatFollow = restOfHeader + dataBytes,
             .channels = channels,
@@ -46,7 +48,8 @@ bool describes(const WaveHeader& header, std::string_view data) {
 }  // namespace
 
 std::string encodeWave(const SoundSamples& sound) {
-    const WaveHeader header = headerFor(sound.channels, sound.framesPerSecond, sound.values.size() * bytesPerSample);
+    const WaveHeader header =
+        headerFor(sound.channels, sound.framesPerSecond, sound.values.size() * bytesPerSample);
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     return bytes.append(reinterpret_cast<const char*>(sound.values.data()), header.dataBytes);
 }
@@ -58,7 +61,8 @@ std::optional<SoundSamples> decodeWave(std::string_view bytes) {
     const std::string_view data = bytes.substr(sizeof header);
     if (!describes(header, data)) return std::nullopt;
 
-    SoundSamples sound{.framesPerSecond = static_cast<int>(header.framesPerSecond), .channels = header.channels};
+    SoundSamples sound{.framesPerSecond = static_cast<int>(header.framesPerSecond),
+                       .channels = header.channels};
     sound.values.resize(data.size() / bytesPerSample);
     std::memcpy(sound.values.data(), data.data(), data.size());
     return sound;

@@ -7,7 +7,9 @@ namespace engine {
 
 using Kind = PointerEvent::Kind;
 
-void Input::reportKey(Axis axis, KeyAxis::End end, bool down) { axes_[static_cast<int>(axis)].setKey(end, down); }
+void Input::reportKey(Axis axis, KeyAxis::End end, bool down) {
+    axes_[static_cast<int>(axis)].setKey(end, down);
+}
 
 void Input::releaseAll() {
     for (KeyAxis& axis : axes_) axis.release();

@@ -64,6 +64,8 @@ private:
     Vec3 tilt_ = frame_.tilt;
 };
 
-inline Input& input() { return Input::current(); }
+inline Input& input() {
+    return Input::current();
+}
 
 }  // namespace engine

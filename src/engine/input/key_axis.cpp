@@ -9,7 +9,9 @@ void KeyAxis::setKey(End end, bool down) {
     held_.reset();
 }
 
-void KeyAxis::hold(float value) { held_ = std::clamp(value, -1.0f, 1.0f); }
+void KeyAxis::hold(float value) {
+    held_ = std::clamp(value, -1.0f, 1.0f);
+}
 
 float KeyAxis::advance(float seconds) {
     if (held_) return value_ = *held_;

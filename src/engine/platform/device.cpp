@@ -11,7 +11,8 @@ float Device::dotsPerInch() const {
 
 double Device::utcSeconds() const {
     if (fixedUtcSeconds_) return *fixedUtcSeconds_;
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void Device::openLink(const std::string& link) const {

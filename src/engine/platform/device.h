@@ -60,6 +60,8 @@ private:
     bool quitRequested_ = false;
 };
 
-inline Device& device() { return Device::current(); }
+inline Device& device() {
+    return Device::current();
+}
 
 }  // namespace engine

@@ -37,9 +37,13 @@ bool Disk::write(File file, std::string_view bytes) {
     return true;
 }
 
-bool Disk::sync(File file) { return ::fsync(file) == 0; }
+bool Disk::sync(File file) {
+    return ::fsync(file) == 0;
+}
 
-bool Disk::close(File file) { return ::close(file) == 0; }
+bool Disk::close(File file) {
+    return ::close(file) == 0;
+}
 
 bool Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;

@@ -33,7 +33,8 @@ void reportKey(const SDL_KeyboardEvent& event) {
     }
     if (!down) return;
     if (key == SDL_SCANCODE_SPACE) input().reportPress(Button::brake);
-    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) input().reportPress(Button::back);
+    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK)
+        input().reportPress(Button::back);
 }
 
 // The sensor measures the push that holds the device up, which is opposite to gravity.
@@ -93,7 +94,8 @@ void EventPump::reportInput(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return reportMouse(event.button.state == SDL_PRESSED ? Kind::down : Kind::up, event.button.x, event.button.y);
+            return reportMouse(event.button.state == SDL_PRESSED ? Kind::down : Kind::up,
+                               event.button.x, event.button.y);
         case SDL_FINGERDOWN:
             return reportFinger(Kind::down, event);
         case SDL_FINGERMOTION:

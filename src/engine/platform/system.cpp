@@ -43,7 +43,8 @@ bool wasAskedToStop() {
 }
 
 std::string userDataFolder(const std::string& name) {
-    if (const std::string data = folderInVariable("XDG_DATA_HOME"); !data.empty()) return data + '/' + name;
+    if (const std::string data = folderInVariable("XDG_DATA_HOME"); !data.empty())
+        return data + '/' + name;
     const std::string home = folderInVariable("HOME");
     return home.empty() ? "" : home + "/.local/share/" + name;
 }

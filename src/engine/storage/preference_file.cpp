@@ -16,7 +16,8 @@ using Json = nlohmann::json;
 template <class Number>
 bool fits(const Json& value) {
     const auto number = value.get<double>();
-    return number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max();
+    return number >= std::numeric_limits<Number>::lowest() &&
+           number <= std::numeric_limits<Number>::max();
 }
 
 std::optional<PreferenceValues> parse(const std::string& text) {
@@ -38,7 +39,8 @@ std::string print(const PreferenceValues& values) {
         document[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
     constexpr int indent = 2;
-    return document.dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+    return document.dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) +
+           '\n';
 }
 
 bool isPresent(const std::filesystem::path& path) {
@@ -56,7 +58,9 @@ std::filesystem::path freeNameForDamaged(const std::filesystem::path& path) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& folder, Disk& disk)
-    : disk_(disk), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.backup") {}
+    : disk_(disk),
+      path_(folder / "preferences.json"),
+      backupPath_(folder / "preferences.json.backup") {}
 
 PreferenceValues PreferenceFile::load() {
     stored_ = readOrSetAside(path_);
@@ -70,9 +74,11 @@ std::optional<PreferenceValues> PreferenceFile::readOrSetAside(const std::filesy
 
     const std::filesystem::path aside = freeNameForDamaged(path);
     if (disk_.rename(path, aside)) {
-        logWarning("{} is damaged and has been set aside as {}", path.string(), aside.filename().string());
+        logWarning("{} is damaged and has been set aside as {}", path.string(),
+                   aside.filename().string());
     } else {
-        logWarning("{} is damaged and cannot be set aside: progress will not be saved", path.string());
+        logWarning("{} is damaged and cannot be set aside: progress will not be saved",
+                   path.string());
         blocked_ = warned_ = true;
     }
     return std::nullopt;

@@ -22,27 +22,41 @@ Value Preferences::valueOr(std::string_view key, Value fallback) const {
     return value ? *value : fallback;
 }
 
-bool Preferences::contains(std::string_view key) const { return values_.contains(key); }
+bool Preferences::contains(std::string_view key) const {
+    return values_.contains(key);
+}
 
-int Preferences::integer(std::string_view key, int fallback) const { return valueOr(key, fallback); }
+int Preferences::integer(std::string_view key, int fallback) const {
+    return valueOr(key, fallback);
+}
 
-float Preferences::number(std::string_view key, float fallback) const { return valueOr(key, fallback); }
+float Preferences::number(std::string_view key, float fallback) const {
+    return valueOr(key, fallback);
+}
 
 std::string Preferences::text(std::string_view key, std::string_view fallback) const {
     return valueOr(key, std::string(fallback));
 }
 
-void Preferences::setInteger(std::string_view key, int value) { values_[std::string(key)] = value; }
+void Preferences::setInteger(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
 
-void Preferences::setNumber(std::string_view key, float value) { values_[std::string(key)] = value; }
+void Preferences::setNumber(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+}
 
 void Preferences::setText(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
 }
 
-void Preferences::erase(std::string_view key) { values_.erase(std::string(key)); }
+void Preferences::erase(std::string_view key) {
+    values_.erase(std::string(key));
+}
 
-void Preferences::clear() { values_.clear(); }
+void Preferences::clear() {
+    values_.clear();
+}
 
 void Preferences::endFrame() {
     if (saveWanted_) writeNow();

@@ -1,8 +1,8 @@
 // The player's settings and progress: integers, numbers and texts under flat keys, kept as one JSON
 // object in the data folder. A value that is missing, or is of another type, reads as the fallback.
 //
-// Setting a value changes memory only. It reaches the disk at the end of a frame in which `save` was
-// called, together with all that frame's changes, and whenever the application pauses or quits.
+// Setting a value changes memory only. It reaches the disk at the end of a frame in which `save`
+// was called, together with all that frame's changes, and whenever the application pauses or quits.
 #pragma once
 
 #include <map>
@@ -56,6 +56,8 @@ private:
     bool saveWanted_ = false;
 };
 
-inline Preferences& preferences() { return Preferences::current(); }
+inline Preferences& preferences() {
+    return Preferences::current();
+}
 
 }  // namespace engine

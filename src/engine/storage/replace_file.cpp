@@ -1,6 +1,6 @@
-#include "engine/storage/asset_files.h"
 #include "engine/storage/replace_file.h"
 
+#include "engine/storage/asset_files.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,5 @@
-// Writing a file in one piece: it is either replaced completely or left as it was, whatever fails and whenever the power goes.
+// Writing a file in one piece: it is either replaced completely or left as it was, whatever fails
+// and whenever the power goes.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,6 @@ namespace engine {
 
 // Writes a temporary file, syncs it, reads it back, then renames it. Makes any missing folders.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view contents,
-                                  Disk& disk = systemDisk());
+                               Disk& disk = systemDisk());
 
 }  // namespace engine

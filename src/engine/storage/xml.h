@@ -1,4 +1,5 @@
-// Reads an XML document into plain values. Comments, and white space between elements, are left out.
+// Reads an XML document into plain values. Comments, and white space between elements, are left
+// out.
 #pragma once
 
 #include <stdexcept>

@@ -53,11 +53,13 @@ TEST(Input, FingersAreReportedEveryFrameAndTheFirstIsThePointer) {
     input.report({Kind::down, {1, 1}, 7});
     input.report({Kind::down, {5, 5}, 3});
     runFrames();
-    EXPECT_THAT(input.touches(), ElementsAre(FieldsAre(7, Vec2(1, 1), Phase::began), FieldsAre(3, Vec2(5, 5), Phase::began)));
+    EXPECT_THAT(input.touches(), ElementsAre(FieldsAre(7, Vec2(1, 1), Phase::began),
+                                             FieldsAre(3, Vec2(5, 5), Phase::began)));
 
     input.report({Kind::move, {6, 6}, 3});
     runFrames();
-    EXPECT_THAT(input.touches(), ElementsAre(FieldsAre(7, Vec2(1, 1), Phase::still), FieldsAre(3, Vec2(6, 6), Phase::moved)));
+    EXPECT_THAT(input.touches(), ElementsAre(FieldsAre(7, Vec2(1, 1), Phase::still),
+                                             FieldsAre(3, Vec2(6, 6), Phase::moved)));
     EXPECT_EQ(input.pointer().position, Vec2(1, 1));
 
     input.report({Kind::up, {6, 6}, 3});

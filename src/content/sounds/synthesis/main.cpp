@@ -15,7 +15,8 @@ namespace {
 constexpr double highestPeak = 0.9;
 
 Signal centred(Signal loop) {
-    const double offset = std::reduce(loop.samples.begin(), loop.samples.end(), 0.0) / loop.samples.size();
+    const double offset =
+        std::reduce(loop.samples.begin(), loop.samples.end(), 0.0) / loop.samples.size();
     for (float& sample : loop.samples) sample -= offset;
     return loop;
 }
@@ -33,7 +34,8 @@ Signal trimmed(const Signal& raw) {
 std::vector<Signal> channelsOf(const Recipe& recipe) {
     std::vector<Signal> channels{recipe.make()};
     if (recipe.makeRight) channels.push_back(recipe.makeRight());
-    for (Signal& channel : channels) channel = recipe.sound.loops ? centred(channel) : trimmed(channel);
+    for (Signal& channel : channels)
+        channel = recipe.sound.loops ? centred(channel) : trimmed(channel);
     return channels;
 }
 
@@ -48,10 +50,13 @@ double gainFor(const std::vector<Signal>& channels, double loudness) {
 
 engine::SoundSamples samplesOf(const Recipe& recipe) {
     const std::vector<Signal> channels = channelsOf(recipe);
-    const double scale = gainFor(channels, recipe.loudness) * std::numeric_limits<std::int16_t>::max();
-    engine::SoundSamples sound{.framesPerSecond = sampleRate, .channels = static_cast<int>(channels.size())};
+    const double scale =
+        gainFor(channels, recipe.loudness) * std::numeric_limits<std::int16_t>::max();
+    engine::SoundSamples sound{.framesPerSecond = sampleRate,
+                               .channels = static_cast<int>(channels.size())};
     for (std::size_t frame = 0; frame < channels.front().samples.size(); ++frame) {
-        for (const Signal& channel : channels) sound.values.push_back(std::lround(scale * channel.samples.at(frame)));
+        for (const Signal& channel : channels)
+            sound.values.push_back(std::lround(scale * channel.samples.at(frame)));
     }
     return sound;
 }
@@ -66,8 +71,9 @@ bool bake(const Recipe& recipe, const std::filesystem::path& folder) {
 
 bool bakeAll(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    for (const Recipes& group : {helicopterRecipes(), impactRecipes(), equipmentRecipes(), vehicleRecipes(),
-                                 natureRecipes(), voiceRecipes(), interfaceRecipes(), musicRecipes()}) {
+    for (const Recipes& group :
+         {helicopterRecipes(), impactRecipes(), equipmentRecipes(), vehicleRecipes(),
+          natureRecipes(), voiceRecipes(), interfaceRecipes(), musicRecipes()}) {
         for (const Recipe& recipe : group) {
             if (!bake(recipe, folder)) return false;
         }

@@ -25,7 +25,8 @@ public:
     }
 
     Bands split(double input) {
-        const double high = (input - (damping_ + rate_) * first_ - second_) / (1 + rate_ * (damping_ + rate_));
+        const double high =
+            (input - (damping_ + rate_) * first_ - second_) / (1 + rate_ * (damping_ + rate_));
         const double band = rate_ * high + first_;
         const double low = rate_ * band + second_;
         first_ = band + rate_ * high;
@@ -72,7 +73,8 @@ Signal diffused(const Signal& input, double gap) {
     const std::size_t delay = samplesIn(gap);
     Signal output = input * -feedback;
     for (std::size_t index = delay; index < input.samples.size(); ++index) {
-        output.samples[index] += input.samples[index - delay] + feedback * output.samples[index - delay];
+        output.samples[index] +=
+            input.samples[index - delay] + feedback * output.samples[index - delay];
     }
     return output;
 }

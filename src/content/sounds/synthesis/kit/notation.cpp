@@ -20,7 +20,8 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 double pitchOf(std::string_view note) {
     constexpr std::string_view scale = "C D EF G A B";
     const int accidental = (note[1] == '#') - (note[1] == 'b');
-    const int inOctave = static_cast<int>(scale.find(note[0])) - static_cast<int>(scale.find('A')) + accidental;
+    const int inOctave =
+        static_cast<int>(scale.find(note[0])) - static_cast<int>(scale.find('A')) + accidental;
     return 440 * std::exp2(note.back() - '4' + inOctave / 12.0);
 }
 

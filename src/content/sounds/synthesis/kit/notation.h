@@ -1,6 +1,6 @@
-// Music written as text, one word to a step: "C5 - E5 . | G4+B4 - - -". A word is a note, or a chord
-// of notes joined by "+"; "-" holds the last one, "." rests, and "|" only helps the eye.
-// A note is a letter, perhaps "#" or "b", and an octave: "A4" is 440 Hz.
+// Music written as text, one word to a step: "C5 - E5 . | G4+B4 - - -". A word is a note, or a
+// chord of notes joined by "+"; "-" holds the last one, "." rests, and "|" only helps the eye. A
+// note is a letter, perhaps "#" or "b", and an octave: "A4" is 440 Hz.
 #pragma once
 
 #include <functional>

@@ -30,7 +30,9 @@ Shape glide(double from, double to, double seconds) {
 }
 
 Shape struck(double decay, double attack) {
-    return [=](double time) { return time < attack ? time / attack : std::exp((attack - time) / decay); };
+    return [=](double time) {
+        return time < attack ? time / attack : std::exp((attack - time) / decay);
+    };
 }
 
 Shape held(double seconds, double attack, double release) {
@@ -45,7 +47,8 @@ Shape wander(double hertz, double period, int seed) {
     engine::Random random(seed);
     const long turns = std::lround(hertz * period);
     std::vector<Point> points;
-    for (long turn = 0; turn < turns; ++turn) points.push_back({period * turn / turns, random.fraction()});
+    for (long turn = 0; turn < turns; ++turn)
+        points.push_back({period * turn / turns, random.fraction()});
     points.push_back({period, points.front().value});
     return repeating(through(std::move(points)), period);
 }

@@ -36,7 +36,8 @@ Signal Signal::level(double wanted) const {
 Signal Signal::saturated(double drive) const {
     const double highest = peak();
     Signal result = *this;
-    for (float& sample : result.samples) sample = highest * std::tanh(drive * sample / highest) / std::tanh(drive);
+    for (float& sample : result.samples)
+        sample = highest * std::tanh(drive * sample / highest) / std::tanh(drive);
     return result;
 }
 

@@ -41,8 +41,8 @@ struct Signal {
     Signal level(double loudness) const;
     // Rounds off the peaks, as an overdriven speaker does. A drive of 1 is gentle, 5 harsh.
     Signal saturated(double drive) const;
-    // Whatever runs past `period` is laid over the beginning, which makes a seamless loop of anything
-    // that was filtered or left to ring. Saturate after this, not before.
+    // Whatever runs past `period` is laid over the beginning, which makes a seamless loop of
+    // anything that was filtered or left to ring. Saturate after this, not before.
     Signal looped(double period) const;
 
     // The filters and the room make a signal longer, by the time they ring on.

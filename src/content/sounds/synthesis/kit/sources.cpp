@@ -36,7 +36,8 @@ Signal tone(Wave wave, const Shape& hertz, double seconds) {
 
 Signal drone(Wave wave, const Shape& hertz, double seconds) {
     double cycles = 0;
-    for (std::size_t index = 0; index < samplesIn(seconds); ++index) cycles += hertz.at(timeOf(index)) / sampleRate;
+    for (std::size_t index = 0; index < samplesIn(seconds); ++index)
+        cycles += hertz.at(timeOf(index)) / sampleRate;
     return tone(wave, hertz * (std::round(cycles) / cycles), seconds);
 }
 
@@ -50,7 +51,8 @@ Signal noise(double seconds, int seed) {
 Signal dying(const Signal& signal, double attack) {
     const double seconds = signal.seconds();
     constexpr double decaysToSilence = 4.5;
-    return signal * (struck(seconds / decaysToSilence, attack) * through({{0.7 * seconds, 1}, {seconds, 0}}));
+    return signal * (struck(seconds / decaysToSilence, attack) *
+                     through({{0.7 * seconds, 1}, {seconds, 0}}));
 }
 
 Signal ringing(double hertz, double seconds, std::initializer_list<Partial> partials) {
@@ -63,7 +65,9 @@ Signal ringing(double hertz, double seconds, std::initializer_list<Partial> part
 }
 
 Signal metal(double hertz, double seconds) {
-    return ringing(hertz, seconds, {{1, 1}, {1.59, 0.8}, {2.32, 0.9}, {2.76, 0.6}, {4.25, 0.5}, {5.4, 0.4}, {6.79, 0.3}});
+    return ringing(
+        hertz, seconds,
+        {{1, 1}, {1.59, 0.8}, {2.32, 0.9}, {2.76, 0.6}, {4.25, 0.5}, {5.4, 0.4}, {6.79, 0.3}});
 }
 
 Signal tick(double hertz, double seconds, int seed) {

@@ -1,5 +1,5 @@
-// How each sound is made. A recipe mixes its layers in proportion to each other; the loudness beside
-// its name then sets the whole against the other sounds.
+// How each sound is made. A recipe mixes its layers in proportion to each other; the loudness
+// beside its name then sets the whole against the other sounds.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,8 @@ Signal siren(const Shape& hertz, double loop) {
 }
 
 Signal wailingSiren() {
-    return siren(through({{0, 620}, {0.4, 1050}, {0.9, 1320}, {1.4, 1400}, {2.1, 930}, {3, 620}}), 3);
+    return siren(through({{0, 620}, {0.4, 1050}, {0.9, 1320}, {1.4, 1400}, {2.1, 930}, {3, 620}}),
+                 3);
 }
 
 Signal yelpingSiren() {
@@ -25,8 +26,10 @@ Signal twoToneSiren() {
 Signal horn(double hertz, double seconds) {
     constexpr double release = 0.05;
     const Shape pitch = hertz * glide(0.93, 1, 0.015);
-    const Signal reeds = tone(Wave::saw, pitch, seconds + release) + tone(Wave::saw, pitch * 1.24, seconds + release);
-    return reeds.saturated(2).bandPass(3.5 * hertz, 0.9).lowPass(4500) * held(seconds, 0.012, release);
+    const Signal reeds = tone(Wave::saw, pitch, seconds + release) +
+                         tone(Wave::saw, pitch * 1.24, seconds + release);
+    return reeds.saturated(2).bandPass(3.5 * hertz, 0.9).lowPass(4500) *
+           held(seconds, 0.012, release);
 }
 
 // Cylinders firing through an exhaust that resonates at `pipePitch`.
@@ -34,7 +37,8 @@ Signal exhaust(double firings, double pipePitch, double loop) {
     const Shape rate = firings * wobble(1 / loop, 0.02);
     const Signal pulses = drone(Wave::saw, rate, loop) + drone(Wave::saw, rate * 0.5, loop) * 0.6;
     const Signal rasp = noise(loop, 1).bandPass(2 * pipePitch, 1) * wobble(firings, 0.9);
-    return (pulses * (1 + wander(40, loop, 2) * 0.5)).lowPass(pipePitch, 2).level(1) + rasp.level(0.18);
+    return (pulses * (1 + wander(40, loop, 2) * 0.5)).lowPass(pipePitch, 2).level(1) +
+           rasp.level(0.18);
 }
 
 constexpr double engineLoop = 1.5;
@@ -46,7 +50,8 @@ Signal carEngine() {
 
 Signal tankEngine() {
     constexpr int links = 15;
-    const Signal tracks = repeated(metal(560, 0.09) + metal(810, 0.05).after(0.035), links, engineLoop / links);
+    const Signal tracks =
+        repeated(metal(560, 0.09) + metal(810, 0.05).after(0.035), links, engineLoop / links);
     return (exhaust(44, 240, engineLoop) + tracks.level(0.3)).looped(engineLoop);
 }
 

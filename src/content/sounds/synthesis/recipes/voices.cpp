@@ -29,7 +29,8 @@ Signal call(const Call& call) {
     const Signal throat = tone(Wave::saw, pitch, call.seconds) * through({{0.02, 0}, {0.08, 1}}) +
                           noise(call.seconds) * glide(0.8, 0.1, 0.05);
     const auto resonance = [&](double Vowel::*which) {
-        return call.mouth * through({{0.3 * call.seconds, call.from.*which}, {0.8 * call.seconds, call.to.*which}});
+        return call.mouth * through({{0.3 * call.seconds, call.from.*which},
+                                     {0.8 * call.seconds, call.to.*which}});
     };
     const Signal voice = throat.bandPass(resonance(&Vowel::first), 5) +
                          throat.bandPass(resonance(&Vowel::second), 8) * -0.9 +
@@ -43,7 +44,8 @@ constexpr Room outdoors{.decay = 0.6, .wet = 0.15, .size = 2.5};
 Signal hail(double hertz, double mouth) {
     const Shape rising = hertz * through({{0, 0.8}, {0.12, 1}, {0.4, 1.02}});
     const Shape falling = hertz * through({{0, 0.88}, {0.3, 0.84}, {0.55, 0.7}});
-    return (call({0.4, rising, eh, ee, mouth}) + call({0.55, falling, oh, oo, mouth}).after(0.36)).in(outdoors);
+    return (call({0.4, rising, eh, ee, mouth}) + call({0.55, falling, oh, oo, mouth}).after(0.36))
+        .in(outdoors);
 }
 
 Signal cry() {
@@ -56,11 +58,13 @@ Signal cow() {
 
 Signal sheep() {
     constexpr double bleats = 10;
-    return call({0.75, glide(320, 270, 0.4) * wobble(bleats, 0.05), eh, ah, 1.25}) * wobble(bleats, 0.55);
+    return call({0.75, glide(320, 270, 0.4) * wobble(bleats, 0.05), eh, ah, 1.25}) *
+           wobble(bleats, 0.55);
 }
 
 Signal wolf() {
-    return call({1.6, through({{0, 330}, {0.3, 560}, {1.1, 540}, {1.6, 380}}), oh, oo, 1.3}).in(outdoors);
+    return call({1.6, through({{0, 330}, {0.3, 560}, {1.1, 540}, {1.6, 380}}), oh, oo, 1.3})
+        .in(outdoors);
 }
 
 }  // namespace
