@@ -1,0 +1,29 @@
+#include "driver/pilot/flight_plans.h"
+
+#include <map>
+
+#include "game/core/state/phase.h"
+
+namespace tools {
+namespace {
+
+using game::Config;
+
+const std::map<int, void (*)(Pilot&)> planByType = {
+    {Config::typeCheckpoint, plans::ringCourse},
+    {Config::typeTutorial, plans::tutorial},
+};
+
+}  // namespace
+
+void flyMission(Driver& driver, const PilotOrders& orders) {
+    if (Config::MissionStep != Config::mstepInGame) throw DriverError("no mission is running");
+    const auto plan = planByType.find(game::currentMissionType());
+    if (plan == planByType.end()) throw DriverError("there is no flight plan for this mission");
+
+    Pilot pilot(driver, orders.mostSeconds);
+    pilot.sloppy = orders.sloppy;
+    pilot.fly(plan->second);
+}
+
+}  // namespace tools
