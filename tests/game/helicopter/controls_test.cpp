@@ -2,6 +2,7 @@
 #include "engine/ui/widgets/screen_picture.h"
 #include "game/helicopter/controls/input_clavier.h"
 #include "game/helicopter/controls/input_tactil.h"
+#include "game/interface/map/map_gui.h"
 #include "tests/game/helicopter/helicopter_test.h"
 
 namespace game {
@@ -48,6 +49,21 @@ protected:
         point(up, {600, 350});
         run(3);
         EXPECT_EQ(camera->rotateView, Vec3(0));
+    }
+
+    void expectTapsToOpenAndCloseTheMap() {
+        const Vec2 onButton(1150, 650), elsewhere(900, 50);
+        const std::pair<Vec2, MapGui::State> taps[] = {{elsewhere, MapGui::minimap},
+                                                       {onButton, MapGui::wholeMap},
+                                                       {onButton, MapGui::minimap},
+                                                       {onButton, MapGui::wholeMap},
+                                                       {elsewhere, MapGui::minimap}};
+        for (const auto& [place, state] : taps) {
+            point(down, place);
+            point(up, place);
+            run(0.3f);
+            EXPECT_EQ(playerMove->myMap->Step, state);
+        }
     }
 
     Script& startRocketMission() {
@@ -112,11 +128,13 @@ TEST_F(KeysTest, TheSecondButtonActsOnlyInARunningMissionThatShowsIt) {
     press();
 }
 
-TEST_F(KeysTest, TheMouseLooksAround) {
+TEST_F(KeysTest, TheMouseWorksTheMapAndLooksAround) {
+    expectTapsToOpenAndCloseTheMap();
     expectADragToTurnTheView();
 }
 
-TEST_F(TouchTest, AFingerLooksAround) {
+TEST_F(TouchTest, AFingerWorksTheMapAndLooksAround) {
+    expectTapsToOpenAndCloseTheMap();
     expectADragToTurnTheView();
 }
 

@@ -8,6 +8,7 @@
 #include "game/helicopter/controls/input_tactil.h"
 #include "game/helicopter/effects/ombre.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/map/map_gui.h"
 #include "game/interface/texts/write.h"
 
 namespace game {
@@ -96,6 +97,7 @@ void buildControls() {
     auto& map = createObject("MapButton").add<GuiButtonRect>();
     map.myRect = {1100, 600, 100, 100};
     map.StartMe();
+    map.object().add<MapGui>();
 }
 
 void buildScene() {
@@ -124,6 +126,7 @@ HelicopterTest::HelicopterTest(bool touchScreen) : EngineTest({.touch = touchScr
     heli = findOn<HelicopterController>("Player");
     playerMove = findOn<PlayerMoveCopter2>("Player");
     camera = findOn<CameraMove>("Main Camera");
+    playerMove->myMap->StartMe();
     Config::Step = Config::stepInGame;
     run(0.6f);
 }

@@ -3,7 +3,7 @@
 #include "game/core/state/phase.h"
 #include "game/helicopter/camera/camera_move.h"
 #include "game/helicopter/flight/helicopter_controller.h"
-// MAP_INCLUDE
+#include "game/interface/map/map_gui.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ bool admit(float force) {
 void PlayerMoveCopter2::onCreate() {
     copterPhysique = object().get<HelicopterController>();
     myCameraMove = findOn<CameraMove>("Main Camera");
-    // MAP myMap = findOn<MapGui>("MapButton");
+    myMap = findOn<MapGui>("MapButton");
     ResponseCurves::operator=(*findOn<ControlSettings>("Main Camera"));
 }
 
@@ -64,8 +64,8 @@ void PlayerMoveCopter2::ResetView(bool reset) {
     if (isPlaying()) myCameraMove->setResetView(reset);
 }
 
-void PlayerMoveCopter2::ShowMap([[maybe_unused]] bool show) {
-    // MAP show && isPlaying() ? myMap->wholemapShow() : myMap->wholemapHide();
+void PlayerMoveCopter2::ShowMap(bool show) {
+    show&& isPlaying() ? myMap->wholemapShow() : myMap->wholemapHide();
 }
 
 void PlayerMoveCopter2::SecondBT() {
