@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-// Between the information board and the right edge's equal, above the warning line.
+// Clear of the information board, and above the warning line.
 constexpr Layout instructionLayout{Align::top, {0, 6}, {520, 70}};
 constexpr Layout toastLayout{Align::bottom, {0, -120}, {460, 56}};
 constexpr int toastDepth = -1;
@@ -25,6 +25,7 @@ constexpr int toastDepth = -1;
 // part of the screen's height.
 constexpr float secondButtonLift = 0.17f;
 
+// As the control layout tints the right stick.
 constexpr Color padTint = ScreenPicture::plainTint.withAlpha(100.0f / 255);
 constexpr int knobDepth = 9;
 

@@ -14,8 +14,9 @@ Style overTheView(Align align, Color color = colors::white) {
     return {look::outlined(defaultSize, align, color)};
 }
 
+// Condensed, so that "200 km/h" fits its board and two digits fit a map's marker.
 Style onAnInstrument(Align align) {
-    return {{.size = defaultSize, .align = align}};
+    return {{.size = defaultSize, .align = align, .narrowing = 0.86f}};
 }
 
 Skin mainSkin() {
@@ -26,7 +27,7 @@ Skin mainSkin() {
                 {"GameLabelLeft", overTheView(Align::right)},
                 {"GameLabelLeft2", overTheView(Align::right)},
                 {"GameLabelLimit", overTheView(Align::centre, palette::yellow)},
-                {"GameLabelMission", overTheView(Align::centre)},
+                {"GameLabelMission", onAnInstrument(Align::centre)},
                 {"GameLabelSpeed", onAnInstrument(Align::left)},
                 {"GameLabelDist", onAnInstrument(Align::left)},
                 {"GameLabelSpeed2", onAnInstrument(Align::centre)},

@@ -73,6 +73,10 @@ TEST_F(FlightInterfaceTest, AnInstructionIsTypedAfterItsDelayAndClosesOnTime) {
     run(0.2f);
     EXPECT_THAT(shown(), ElementsAre("Été"));
     EXPECT_TRUE(write.audioTypeWriter->isPlaying());
+    write.ecrirePause();
+    runFrames(1);
+    EXPECT_THAT(shown(), ElementsAre("Pause"));
+    write.clearPause();
     run(1.2f);
     EXPECT_THAT(shown(), ElementsAre("Été chaud"));
     EXPECT_FALSE(write.audioTypeWriter->isPlaying());
@@ -148,6 +152,16 @@ TEST_F(FlightInterfaceTest, TheSecondButtonShowsTheMissionsEquipment) {
         gui.RefreshSecondBTTexture(true);
         EXPECT_EQ(gui.guiBreak->picture, Picture::load("img/bucket1"));
     }
+}
+
+TEST_F(FlightInterfaceTest, ThePauseButtonShowsOnlyInThePhasesThatCanPauseOrResume) {
+    addControls();
+    std::vector<int> phasesWithButton;
+    for (Config::Step = 0; Config::Step <= Config::stepRefuel; ++Config::Step) {
+        runFrames(1);
+        if (userInterface().findButton("askForPause")) phasesWithButton.push_back(Config::Step);
+    }
+    EXPECT_THAT(phasesWithButton, ElementsAre(0, 1, 3, 5));
 }
 
 TEST_F(FlightInterfaceTest, TheGaugesReadTheHelicopter) {

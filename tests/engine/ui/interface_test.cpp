@@ -177,6 +177,21 @@ TEST_F(InterfaceTest, ASlicedDrawingKeepsItsCornersAndIsRasterisedForTheScreen) 
     EXPECT_EQ(list.batches()[0].style.texture->width(), 45);
 }
 
+TEST(TouchInterface, AButtonAnswersASecondFingerButNotACancelledOne) {
+    Engine app({.device = {.touch = true}});
+    int clicks = 0;
+    Object& canvas = createObject("Canvas");
+    canvas.add<Canvas>();
+    addWidget<ButtonWidget>(canvas, "", {.size = {100, 40}}, {"go", [&] { ++clicks; }});
+
+    input().report({Kind::down, {10, 10}, 0});
+    for (const Kind kind : {Kind::down, Kind::cancel, Kind::down, Kind::up}) {
+        input().report({kind, {640, 360}, 1});
+        app.runFrame(0.02);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Picture, AGrowingDrawingIsRasterisedOnlyNowAndThen) {
     const Picture picture = square();
     std::set<SharedTexture> textures;

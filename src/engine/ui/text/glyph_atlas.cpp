@@ -34,7 +34,7 @@ std::vector<GlyphQuad> GlyphAtlas::quadsOf(std::string_view text, const TextStyl
     std::vector<GlyphQuad> quads;
     for (const auto& [character, pen] : layOutText(text, style, box)) {
         const auto& [area, uv] = glyph(style.font, character);
-        if (!area.empty()) quads.push_back({area.scaled(Vec2(style.size)).moved(pen), uv});
+        if (!area.empty()) quads.push_back({area.scaled(style.em()).moved(pen), uv});
     }
     return quads;
 }

@@ -38,7 +38,7 @@ struct Line {
 float widthOf(std::u32string_view line, const TextStyle& style) {
     Pen pen(style.font);
     for (const char32_t character : line) pen.write(character);
-    return pen.end() * style.size;
+    return pen.end() * style.em().x;
 }
 
 float lineHeightOf(const TextStyle& style) {
@@ -53,7 +53,7 @@ std::size_t firstLineLength(std::u32string_view paragraph, const TextStyle& styl
         pen.write(paragraph[index]);
         if (paragraph[index] == U' ') {
             lastSpace = index;
-        } else if (index > 0 && pen.end() * style.size > width) {
+        } else if (index > 0 && pen.end() * style.em().x > width) {
             return lastSpace > 0 ? lastSpace : index;
         }
     }
@@ -102,7 +102,7 @@ Vec2 measureText(std::string_view text, const TextStyle& style) {
             widest = std::max(widest, pen.end());
         }
     }
-    return {widest * style.size, lines * lineHeightOf(style)};
+    return {widest * style.em().x, lines * lineHeightOf(style)};
 }
 
 std::vector<PlacedCharacter> layOutText(std::string_view text, const TextStyle& style,
@@ -116,7 +116,7 @@ std::vector<PlacedCharacter> layOutText(std::string_view text, const TextStyle& 
         const Vec2 corner = alignedIn(box, {line.width, height}, style.align).origin();
         Pen pen(style.font);
         for (const char32_t character : line.characters) {
-            const Vec2 at = corner + Vec2(pen.write(character) * style.size, baseline);
+            const Vec2 at = corner + Vec2(pen.write(character) * style.em().x, baseline);
             if (character > U' ') placed.push_back({character, at});
         }
         baseline += lineHeightOf(style);

@@ -19,7 +19,10 @@ struct TextStyle {
     Color color = colors::white;
     TextOutline outline;
     Align align = Align::centre;
-    bool wrap = false;  // lines break between words at the box's width
+    bool wrap = false;    // lines break between words at the box's width
+    float narrowing = 1;  // below 1 the letters are condensed
+
+    Vec2 em() const { return {size * narrowing, size}; }
 };
 
 }  // namespace engine

@@ -72,7 +72,7 @@ void MapGui::onDraw(Painter& painter) {
 
     drawPicture(painter, wholePicture);
     if (Step == growing) return;
-    for (const Ref<StartMission>& pad : allLevelPositions) drawPad(painter, *pad);
+    drawPads(painter);
     drawPlayer(painter, onWholeMap(playerPosition->position()), wWholePlayer);
 }
 
@@ -88,25 +88,34 @@ void MapGui::drawPicture(Painter& painter, const Rect& part) const {
     painter.picture(rectMap, txtFrame);
 }
 
-void MapGui::drawPad(Painter& painter, const StartMission& pad) const {
-    const Vec2 centre = onWholeMap(pad.object().position()) + nudgeOf(mapN, pad.ID) * wWholeLevel;
-    const Rect marker = Rect::around(centre, Vec2(wWholeLevel));
-    painter.picture(marker, txtLevel);
-
-    Style& style = Config::guiskin->style("GameLabelMission");
-    style.text.size = fontSize(10);
-    painter.label({marker.x, marker.y + 0.1f * wWholeLevel, wWholeLevel, wStar},
-                  localisedDigits(std::to_string(pad.nbMission)), style);
-
-    const int id = mapN == 2 && pad.ID == secondTutorialId ? tutorialId : pad.ID;
-    drawRating(painter, marker, manageMission->tabStar[OrrinUtils::MissionGetPosFromId(id)]);
+// Like is drawn with like, which takes four draw calls rather than four for each pad.
+void MapGui::drawPads(Painter& painter) const {
+    for (const auto& pad : allLevelPositions) painter.picture(markerOf(*pad), txtLevel);
+    for (const auto& pad : allLevelPositions) drawNumber(painter, *pad);
+    for (const auto& pad : allLevelPositions) drawStars(painter, *pad, false);
+    for (const auto& pad : allLevelPositions) drawStars(painter, *pad, true);
 }
 
-void MapGui::drawRating(Painter& painter, const Rect& marker, int rating) const {
-    const Vec2 row = marker.at({0.5f, 0.6f}) - Vec2(topRating * wStar / 2, 0);
+Rect MapGui::markerOf(const StartMission& pad) const {
+    const Vec2 centre = onWholeMap(pad.object().position()) + nudgeOf(mapN, pad.ID) * wWholeLevel;
+    return Rect::around(centre, Vec2(wWholeLevel));
+}
+
+void MapGui::drawNumber(Painter& painter, const StartMission& pad) const {
+    Style& style = Config::guiskin->style("GameLabelMission");
+    style.text.size = fontSize(10);
+    const Vec2 corner = markerOf(pad).at({0, 0.1f});
+    painter.label({corner.x, corner.y, wWholeLevel, wStar},
+                  localisedDigits(std::to_string(pad.nbMission)), style);
+}
+
+void MapGui::drawStars(Painter& painter, const StartMission& pad, bool lit) const {
+    const int id = mapN == 2 && pad.ID == secondTutorialId ? tutorialId : pad.ID;
+    const int rating = manageMission->tabStar[OrrinUtils::MissionGetPosFromId(id)];
+    const Vec2 row = markerOf(pad).at({0.5f, 0.6f}) - Vec2(topRating * wStar / 2, 0);
     for (int star = 0; star < topRating; ++star) {
-        painter.picture({row.x + star * wStar, row.y, wStar, wStar},
-                        star < rating ? txtStarOn : txtStarOff);
+        if ((star < rating) != lit) continue;
+        painter.picture({row.x + star * wStar, row.y, wStar, wStar}, lit ? txtStarOn : txtStarOff);
     }
 }
 

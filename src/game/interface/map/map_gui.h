@@ -51,9 +51,11 @@ private:
 
     void drawMinimap(Painter& painter) const;
     void drawPicture(Painter& painter, const Rect& part) const;
-    void drawPad(Painter& painter, const StartMission& pad) const;
-    void drawRating(Painter& painter, const Rect& marker, int rating) const;
+    void drawPads(Painter& painter) const;
+    void drawNumber(Painter& painter, const StartMission& pad) const;
+    void drawStars(Painter& painter, const StartMission& pad, bool lit) const;
     void drawPlayer(Painter& painter, Vec2 centre, float side) const;
+    Rect markerOf(const StartMission& pad) const;
     Vec2 onWholeMap(Vec3 point) const;
 
     Ref<Object> playerPosition;

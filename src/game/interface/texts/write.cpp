@@ -64,10 +64,12 @@ void Write::ecrireIntro(std::string msg, float time) {
 void Write::ecrirePause() {
     isPause = true;
     initPause = false;
+    if (InstructionCanvas) InstructionCanvas->setActive(false);
 }
 
 void Write::clearPause() {
     isPause = initLabelMission = initLabelTopLeft = false;
+    if (InstructionCanvas) InstructionCanvas->setActive(hasInstructionText());
 }
 
 void Write::Clear() {
@@ -106,7 +108,7 @@ void Write::onFrame() {
                                   radarFrom->heading());
         if (radarAlert && isInGame()) watchWrongWay();
     }
-    if (isInstruction && !msgInstruction.empty()) typeInstruction();
+    if (hasInstructionText()) typeInstruction();
 }
 
 void Write::watchWrongWay() {

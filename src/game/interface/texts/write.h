@@ -35,6 +35,7 @@ public:
     void ecrireMission(std::string msg, int color);
     void ecrireLimit(bool write, std::string msg);
     void ecrireIntro(std::string msg, float time);
+    // The title has the top of the screen to itself: an instruction is hidden until clearPause.
     void ecrirePause();
     void clearPause();
     // The distance panel shows only the final figure.
@@ -87,6 +88,7 @@ private:
         bool& laidOut;
     };
 
+    bool hasInstructionText() const { return isInstruction && !msgInstruction.empty(); }
     void watchWrongWay();
     void typeInstruction();
     void typeLetter();
