@@ -23,7 +23,9 @@ struct Margins {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     static constexpr Margins all(float margin) { return {margin, margin, margin, margin}; }
-    static constexpr Margins sides(float across, float down) { return {across, down, across, down}; }
+    static constexpr Margins sides(float across, float down) {
+        return {across, down, across, down};
+    }
 
     Vec2 total() const { return {left + right, top + bottom}; }
     Margins scaled(float by) const { return {left * by, top * by, right * by, bottom * by}; }

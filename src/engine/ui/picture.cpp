@@ -20,7 +20,8 @@ constexpr float mostShrinking = 1.5f;
 float numberIn(const XmlNode& element, std::string_view attributeName) {
     float number = 0;
     for (const auto& [name, value] : element.attributes) {
-        if (name == attributeName) std::from_chars(value.data(), value.data() + value.size(), number);
+        if (name == attributeName)
+            std::from_chars(value.data(), value.data() + value.size(), number);
     }
     require(number > 0, "a drawing lacks its size", attributeName);
     return number;

@@ -23,7 +23,8 @@ public:
     // Plain white, to be tinted.
     static Picture solid();
 
-    // The same picture with a border, in its own units, that keeps its size when the rest stretches.
+    // The same picture with a border, in its own units, that keeps its size when the rest
+    // stretches.
     Picture sliced(Margins border) const;
     const Margins& border() const { return border_; }
 

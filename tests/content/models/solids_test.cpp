@@ -28,8 +28,9 @@ TEST(Solids, AreClosedFaceOutwardAndAreLitFromOutside) {
         float measured = 0;
         for (std::size_t corner = 0; corner < shape.indices.size(); corner += 3) {
             const Vertex& first = shape.vertices[shape.indices[corner]];
-            const Vec3 area = cross(shape.vertices[shape.indices[corner + 1]].position - first.position,
-                                    shape.vertices[shape.indices[corner + 2]].position - first.position);
+            const Vec3 area =
+                cross(shape.vertices[shape.indices[corner + 1]].position - first.position,
+                      shape.vertices[shape.indices[corner + 2]].position - first.position);
             measured += dot(area, first.position) / 6;
             ASSERT_GT(dot(area, first.normal), 0) << name;
         }

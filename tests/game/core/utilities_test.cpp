@@ -41,7 +41,8 @@ TEST(Utilities, TellHowOnePointLiesFromAnother) {
 
 TEST(Utilities, WriteNumbersPlainly) {
     EXPECT_EQ(plainText(120) + " " + plainText(0.1f), "120 0.1");
-    EXPECT_EQ(fixedText(2.5f, 0) + " " + fixedText(-0.01f, 1) + " " + fixedText(25, 1), "3 0.0 25.0");
+    EXPECT_EQ(fixedText(2.5f, 0) + " " + fixedText(-0.01f, 1) + " " + fixedText(25, 1),
+              "3 0.0 25.0");
 }
 
 }  // namespace

@@ -21,13 +21,15 @@ protected:
 
     static ZQLocalization& speak(const std::string& language) {
         world().clear();
-        world().build([&] { createObject("Texts").add<ZQLocalization>().forceLanguage = language; });
+        world().build(
+            [&] { createObject("Texts").add<ZQLocalization>().forceLanguage = language; });
         return *ZQLocalization::Instance;
     }
 };
 
 TEST(Unescape, ResolvesEscapesAndRefusesBadOnes) {
-    EXPECT_EQ(unescape(R"(a\nb\'c\\ %26%26 \x41\u00e9\040\cI\é \uD83D\uDE81)"), "a\nb'c\\ && Aé \té 🚁");
+    EXPECT_EQ(unescape(R"(a\nb\'c\\ %26%26 \x41\u00e9\040\cI\é \uD83D\uDE81)"),
+              "a\nb'c\\ && Aé \té 🚁");
     for (const auto bad : {R"(end\)", R"(\q)", R"(\_)", R"(\8)", R"(\x4)", R"(\u12)", R"(\c)"}) {
         EXPECT_THROW(unescape(bad), BadEscape) << bad;
     }

@@ -7,7 +7,9 @@ Shape& Shape::operator+=(const Mesh& other) {
     return *this;
 }
 
-Shape operator+(Shape first, const Mesh& second) { return std::move(first += second); }
+Shape operator+(Shape first, const Mesh& second) {
+    return std::move(first += second);
+}
 
 Shape Shape::placed(const Pose& pose) const {
     Shape result;
@@ -15,7 +17,9 @@ Shape Shape::placed(const Pose& pose) const {
     return result;
 }
 
-Shape Shape::withMirror() const { return *this + scaled({-1, 1, 1}); }
+Shape Shape::withMirror() const {
+    return *this + scaled({-1, 1, 1});
+}
 
 Shape Shape::inRing(int count) const {
     Shape ring;
@@ -50,7 +54,8 @@ Shape Shape::warped(const std::function<Vec3(Vec3)>& move) const {
 
 Shape Shape::faceted() const {
     Shape result;
-    for (const std::uint32_t index : indices) result.indices.push_back(result.addVertex(vertices[index]));
+    for (const std::uint32_t index : indices)
+        result.indices.push_back(result.addVertex(vertices[index]));
     result.smoothNormals();
     return result;
 }
@@ -62,6 +67,8 @@ Shape Shape::insideOut() const {
     return result;
 }
 
-Shape Shape::twoSided() const { return *this + insideOut(); }
+Shape Shape::twoSided() const {
+    return *this + insideOut();
+}
 
 }  // namespace content

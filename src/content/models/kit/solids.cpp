@@ -14,14 +14,17 @@ constexpr float creaseAngle = 50;
 void addCell(Mesh& mesh, Index a, Index b, Index c, Index d) {
     const auto addUnlessFlat = [&mesh](Index first, Index second, Index third) {
         const Vec3 origin = mesh.vertices[first].position;
-        const Vec3 area = cross(mesh.vertices[second].position - origin, mesh.vertices[third].position - origin);
+        const Vec3 area =
+            cross(mesh.vertices[second].position - origin, mesh.vertices[third].position - origin);
         if (unit(area) != Vec3(0)) mesh.addTriangle(first, second, third);
     };
     addUnlessFlat(a, b, c);
     addUnlessFlat(a, c, d);
 }
 
-float turnOf(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float turnOf(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool runsAnticlockwise(const std::vector<Vec2>& outline) {
     float area = 0;
@@ -98,7 +101,8 @@ Shape spun(const std::vector<ProfilePoint>& profile, int sides) {
             const Vec2 uv(1 - 1.0f * side / sides, 1 - 1.0f * ring / (profile.size() - 1));
             const Index index = shape.addVertex({outward * position.x + worldUp * position.y,
                                                  outward * normal.x + worldUp * normal.y, uv});
-            if (ring > 0 && side > 0) addCell(shape, index - perRing - 1, index - perRing, index, index - 1);
+            if (ring > 0 && side > 0)
+                addCell(shape, index - perRing - 1, index - perRing, index, index - 1);
         }
     }
     return shape;
@@ -121,7 +125,8 @@ Shape face(const std::vector<Vec3>& corners) {
     const Vec3 normal = unit(cross(corners[1] - corners[0], corners[2] - corners[0]));
     Shape shape;
     for (const Vec3 corner : corners) {
-        const Index index = shape.addVertex({corner, normal, pictureCorners[shape.vertices.size() % 4]});
+        const Index index =
+            shape.addVertex({corner, normal, pictureCorners[shape.vertices.size() % 4]});
         if (index >= 2) shape.addTriangle(0, index - 1, index);
     }
     return shape;
@@ -167,8 +172,9 @@ Shape bevelledBox(Vec3 size, float bevel) {
             shape += outwardFace({corner(axis, signs(a, -1, -1)), corner(axis, signs(a, -1, 1)),
                                   corner(axis, signs(a, 1, 1)), corner(axis, signs(a, 1, -1))});
             for (const float b : {-1.0f, 1.0f}) {
-                shape += outwardFace({corner(axis, signs(a, b, -1)), corner(axis, signs(a, b, 1)),
-                                      corner(second, signs(a, b, 1)), corner(second, signs(a, b, -1))});
+                shape +=
+                    outwardFace({corner(axis, signs(a, b, -1)), corner(axis, signs(a, b, 1)),
+                                 corner(second, signs(a, b, 1)), corner(second, signs(a, b, -1))});
             }
         }
     }
@@ -180,7 +186,8 @@ Shape bevelledBox(Vec3 size, float bevel) {
 }
 
 Shape beam(Vec3 from, Vec3 to, float thickness) {
-    return box({thickness, thickness, distance(from, to)}).placed({(from + to) / 2.0f, facing(to - from)});
+    return box({thickness, thickness, distance(from, to)})
+        .placed({(from + to) / 2.0f, facing(to - from)});
 }
 
 Shape extruded(std::vector<Vec2> outline, float depth) {
@@ -195,9 +202,13 @@ Shape extruded(std::vector<Vec2> outline, float depth) {
     return shape;
 }
 
-Shape lathed(const std::vector<Vec2>& profile, int sides) { return spun(withNormals(profile), sides); }
+Shape lathed(const std::vector<Vec2>& profile, int sides) {
+    return spun(withNormals(profile), sides);
+}
 
-Shape cylinder(float radius, float height, int sides) { return cone(radius, radius, height, sides); }
+Shape cylinder(float radius, float height, int sides) {
+    return cone(radius, radius, height, sides);
+}
 
 Shape cone(float bottomRadius, float topRadius, float height, int sides) {
     const float y = height / 2;
@@ -206,7 +217,9 @@ Shape cone(float bottomRadius, float topRadius, float height, int sides) {
     return lathed(profile, sides);
 }
 
-Shape ball(float radius, int sides) { return spun(arc({0, 0}, radius, 180, std::max(sides / 2, 2)), sides); }
+Shape ball(float radius, int sides) {
+    return spun(arc({0, 0}, radius, 180, std::max(sides / 2, 2)), sides);
+}
 
 Shape torus(float radius, float tubeRadius, int sides, int tubeSides) {
     return spun(arc({radius, 0}, tubeRadius, 360, tubeSides), sides);
@@ -222,7 +235,8 @@ Shape tube(const std::vector<Vec3>& path, float radius, int sides) {
         frame = turnBetween(frame * worldForward, along) * frame;
         std::vector<Vec3>& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
-            ring.push_back(path[index] + frame * fromAngles({0, 0, 360.0f * side / sides}) * worldUp * radius);
+            ring.push_back(path[index] +
+                           frame * fromAngles({0, 0, 360.0f * side / sides}) * worldUp * radius);
         }
     }
     return skinned(rings) + face(rings.front()).insideOut() + face(rings.back());

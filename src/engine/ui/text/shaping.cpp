@@ -89,7 +89,8 @@ std::u32string inDrawingOrder(std::u32string_view line, bool rightToLeft) {
     if (!run.resolved) return std::u32string(line);
 
     fribidi_shape_mirroring(run.levels.data(), run.length, run.characters.data());
-    // The font draws an Arabic mark over the letter on its right, so marks turn round with the rest.
+    // The font draws an Arabic mark over the letter on its right, so marks turn round with the
+    // rest.
     const bool reordered =
         fribidi_reorder_line(0, run.types.data(), run.length, 0, run.direction, run.levels.data(),
                              run.characters.data(), nullptr) != 0;

@@ -6,8 +6,8 @@
 #include "game/core/flow/shared_sounds.h"
 #include "game/core/pads/clignote.h"
 #include "game/core/state/phase.h"
-#include "game/interface/texts/write.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/texts/write.h"
 #include "game/missions/framework/rating.h"
 
 namespace game {

@@ -7,7 +7,8 @@ namespace game {
 
 void CheckWarn::onCreate() {
     thisRenderer = object().get<MeshView>();
-    if (const Ref<Object> child = object().findChild("torusgrand")) childRenderer = child->get<MeshView>();
+    if (const Ref<Object> child = object().findChild("torusgrand"))
+        childRenderer = child->get<MeshView>();
     myCheckmain = findOn<CheckMain>("Mission");
     stopClignote(false);
 }

@@ -1,6 +1,6 @@
 // The life of a mission, on the object "Missions", whose children are the start pads. A landing on
-// a pad leads to the briefing, Go launches the mission, and it ends won or lost. Every way out, be it
-// closing, retrying, aborting or going home, leads back to free flight.
+// a pad leads to the briefing, Go launches the mission, and it ends won or lost. Every way out, be
+// it closing, retrying, aborting or going home, leads back to free flight.
 //
 // The first result stands: a mission that has been won or lost cannot be won or lost again.
 #pragma once

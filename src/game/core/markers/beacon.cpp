@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Beacon::beforeFirstFrame() { allRing = object().findAllBelow<BeaconRing>(); }
+void Beacon::beforeFirstFrame() {
+    allRing = object().findAllBelow<BeaconRing>();
+}
 
 void Beacon::onFrame() {
     for (const Ref<BeaconRing>& ring : allRing) {

@@ -11,7 +11,9 @@ constexpr float whiteSeconds = 0.6f;
 
 }  // namespace
 
-void Clignote::onCreate() { allRenderer = object().get<MeshView>(); }
+void Clignote::onCreate() {
+    allRenderer = object().get<MeshView>();
+}
 
 void Clignote::setWarning(bool iswarn) {
     isWarning = iswarn;

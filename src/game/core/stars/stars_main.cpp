@@ -6,8 +6,8 @@
 #include "game/core/state/phase.h"
 #include "game/core/state/progress.h"
 #include "game/core/utilities/orrin_utils.h"
-#include "game/interface/texts/write.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/texts/write.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,9 @@ constexpr float announcementSeconds = 4;
 
 // Read this early because the tutorial can hide a star before its first frame, and a taken one
 // must not be shown again afterwards.
-void StarsOne::onCreate() { Available = preferences().integer(storedKey()) == 0; }
+void StarsOne::onCreate() {
+    Available = preferences().integer(storedKey()) == 0;
+}
 
 void StarsOne::beforeFirstFrame() {
     myStars = findOn<StarsMain>("MainStars");
@@ -56,13 +58,16 @@ void StarsMain::ActiveAllStars(bool yes) {
 
 void StarsMain::GetOneMore(Vec3 pos) {
     storeFoundStarCount(MapNumber, ++findStars);
-    myWrite->ecrireLimit(true, localised("found_stars") + " (" + localisedDigits(std::to_string(findStars) + " / 10)"));
+    myWrite->ecrireLimit(true, localised("found_stars") + " (" +
+                                   localisedDigits(std::to_string(findStars) + " / 10)"));
     callLater("WriteClearLimit", announcementSeconds, [this] { WriteClearLimit(); });
     instantiate(balloonExplode, {.position = pos + worldUp, .rotation = object().rotation()});
     playOwnSound(*this);
     bankStars(starWorth);
 }
 
-void StarsMain::WriteClearLimit() { myWrite->ecrireLimit(false, ""); }
+void StarsMain::WriteClearLimit() {
+    myWrite->ecrireLimit(false, "");
+}
 
 }  // namespace game

@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-bool storedFlag(std::string_view key) { return preferences().integer(key) != 0; }
+bool storedFlag(std::string_view key) {
+    return preferences().integer(key) != 0;
+}
 
 int storedBetween(std::string_view key, int lowest, int highest, int fallback) {
     const int value = preferences().integer(key, fallback);

@@ -6,6 +6,8 @@
 
 namespace game {
 
-inline bool isPlayer(const Collider& collider) { return collider.object().layer == layers::player; }
+inline bool isPlayer(const Collider& collider) {
+    return collider.object().layer == layers::player;
+}
 
 }  // namespace game

@@ -6,9 +6,15 @@
 namespace game {
 namespace {
 
-std::string ratingKey(int missionId) { return "mission_" + std::to_string(missionId); }
-std::string foundStarsKey(int map) { return "findstars" + std::to_string(map); }
-std::string positionKey(char axis, int map) { return std::string("lastpos") + axis + std::to_string(map); }
+std::string ratingKey(int missionId) {
+    return "mission_" + std::to_string(missionId);
+}
+std::string foundStarsKey(int map) {
+    return "findstars" + std::to_string(map);
+}
+std::string positionKey(char axis, int map) {
+    return std::string("lastpos") + axis + std::to_string(map);
+}
 
 // A stored position outside this box would leave the helicopter off the map or under it.
 bool isOnMap(Vec3 position) {
@@ -37,7 +43,9 @@ void bankStars(int change) {
     preferences().save();
 }
 
-int foundStarCount(int map) { return preferences().integer(foundStarsKey(map)); }
+int foundStarCount(int map) {
+    return preferences().integer(foundStarsKey(map));
+}
 
 void storeFoundStarCount(int map, int count) {
     preferences().setInteger(foundStarsKey(map), count);

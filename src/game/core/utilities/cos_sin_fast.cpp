@@ -22,8 +22,12 @@ void CosSinFast::InitTab() {
     }
 }
 
-float CosSinFast::Sine(float radians) { return mSin[entryOf(radians)]; }
+float CosSinFast::Sine(float radians) {
+    return mSin[entryOf(radians)];
+}
 
-float CosSinFast::Cose(float radians) { return mCos[entryOf(radians)]; }
+float CosSinFast::Cose(float radians) {
+    return mCos[entryOf(radians)];
+}
 
 }  // namespace game

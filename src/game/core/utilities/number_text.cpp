@@ -8,7 +8,9 @@ namespace game {
 
 // In both, adding zero turns a negative zero into a plain one.
 
-std::string plainText(float number) { return fmt::format("{}", number + 0.0f); }
+std::string plainText(float number) {
+    return fmt::format("{}", number + 0.0f);
+}
 
 std::string fixedText(float number, int decimals) {
     const double scale = std::pow(10.0, decimals);

@@ -32,16 +32,22 @@ float QualityToV3(Vec3 v) {
     return Config::Quality == qualityNormal ? v.y : v.z;
 }
 
-int nbRandom(int max) { return rulesRandom().below(max); }
+int nbRandom(int max) {
+    return rulesRandom().below(max);
+}
 
-int nbRandomSens() { return nbRandomIf() ? 1 : -1; }
+int nbRandomSens() {
+    return nbRandomIf() ? 1 : -1;
+}
 
 int nbRandomSens3() {
     constexpr int signs[] = {-1, 1, 0};
     return rulesRandom().oneOf(signs);
 }
 
-bool nbRandomIf() { return nbRandom(2) == 1; }
+bool nbRandomIf() {
+    return nbRandom(2) == 1;
+}
 
 float Angle180(float angle) {
     if (angle > 180) return angle - 360;
@@ -71,7 +77,8 @@ float SmoothFollow(float current, float target, float smoothIncrease) {
 float LerpFollowStep(float current, float target, float InverseSpeed, float maxSpeedFwd,
                      float maxSpeedBack) {
     const float limit = target > current ? maxSpeedFwd : maxSpeedBack;
-    return stepToward(current, target, std::min(magnitudeStep(current, target, InverseSpeed), limit));
+    return stepToward(current, target,
+                      std::min(magnitudeStep(current, target, InverseSpeed), limit));
 }
 
 float LerpFollowStepChangeSign(float current, float target, float InverseSpeed, float maxSpeed,
@@ -99,8 +106,12 @@ std::string NbToPos(int nb) {
     return fmt::format("{}{}", nb, nb >= 0 && nb <= 3 ? endings[nb] : "th");
 }
 
-void Log(std::string_view msg) { logInfo("{} : {}", gameTime(), msg); }
+void Log(std::string_view msg) {
+    logInfo("{} : {}", gameTime(), msg);
+}
 
-void Log(float msg) { Log(fmt::format("{}", msg)); }
+void Log(float msg) {
+    Log(fmt::format("{}", msg));
+}
 
 }  // namespace game::OrrinUtils

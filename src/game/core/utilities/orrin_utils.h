@@ -15,7 +15,9 @@ namespace game::OrrinUtils {
 
 // Along the ground and along the axes, |dx| + |dz|. Every distance at which things are switched on
 // and off is measured like this.
-inline float DistanceFast(Vec3 p, Vec3 q) { return std::abs(q.x - p.x) + std::abs(q.z - p.z); }
+inline float DistanceFast(Vec3 p, Vec3 q) {
+    return std::abs(q.x - p.x) + std::abs(q.z - p.z);
+}
 
 // The place in the catalogue; the first for an id that it does not hold.
 int MissionGetPosFromId(int id);
@@ -55,14 +57,24 @@ Vec3 normalizeAngle(Vec3 pos, Vec3 pos2, bool shortAngle);
 std::string NbToPos(int nb);
 
 // Within `end` of `start`.
-inline bool IsInRange(float x, float start, float end) { return x >= start - end && x <= start + end; }
-inline bool IntToBool(int i) { return i != 0; }
-inline int BoolToInt(bool b) { return b ? 1 : 0; }
-inline Vec2 V3ToV2(Vec3 v) { return onMap(v); }
+inline bool IsInRange(float x, float start, float end) {
+    return x >= start - end && x <= start + end;
+}
+inline bool IntToBool(int i) {
+    return i != 0;
+}
+inline int BoolToInt(bool b) {
+    return b ? 1 : 0;
+}
+inline Vec2 V3ToV2(Vec3 v) {
+    return onMap(v);
+}
 
 // With the game time in front.
 void Log(std::string_view msg);
 void Log(float msg);
-void Log(std::same_as<bool> auto msg) { Log(msg ? "True" : "False"); }
+void Log(std::same_as<bool> auto msg) {
+    Log(msg ? "True" : "False");
+}
 
 }  // namespace game::OrrinUtils

@@ -31,7 +31,8 @@ void LoadingMissionGui::describeMission() {
 
     const std::string description = "level_description_" + std::to_string(id - 1);
     int line = 0;
-    for (const auto& label : {Objective, Label1, Label2, Label3}) label->text = localised(description, line++);
+    for (const auto& label : {Objective, Label1, Label2, Label3})
+        label->text = localised(description, line++);
 }
 
 void LoadingMissionGui::onFrame() {

@@ -8,11 +8,13 @@ namespace game {
 namespace {
 
 std::string threshold(const OneMission& mission, const std::string& comparison, float value) {
-    return mission.starmsg + " " + comparison + " " + localisedDigits(plainText(value)) + " " + mission.starunite;
+    return mission.starmsg + " " + comparison + " " + localisedDigits(plainText(value)) + " " +
+           mission.starunite;
 }
 
 std::string goalForThreeStars(const OneMission& mission) {
-    if (mission.Type == Config::typeCheckpoint && mission.opt1 == 0) return localised("no_rings_touched");
+    if (mission.Type == Config::typeCheckpoint && mission.opt1 == 0)
+        return localised("no_rings_touched");
     if (mission.Type == Config::typeCheckpoint && mission.opt1 == 1) return "No Grass touched";
     if (mission.Type == Config::typeBirds && mission.opt1 == 1) return "Don't hurt the wolves";
     if (mission.Type == Config::typeTruck) return localised("landing_backwards");
@@ -24,7 +26,8 @@ std::string goalForThreeStars(const OneMission& mission) {
 
 void RatingDisplay::showRating(int rating) const {
     int mark = 0;
-    for (const auto& star : {Star1, Star2, Star3}) star->picture = ++mark <= rating ? StarOn : StarOff;
+    for (const auto& star : {Star1, Star2, Star3})
+        star->picture = ++mark <= rating ? StarOn : StarOff;
 }
 
 void RatingDisplay::showGoals() const {

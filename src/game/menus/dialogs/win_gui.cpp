@@ -6,8 +6,8 @@
 #include "engine/scene/clock.h"
 #include "game/core/state/config.h"
 #include "game/core/state/progress.h"
-#include "game/interface/texts/write.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/texts/write.h"
 #include "game/menus/dialogs/advert_place.h"
 #include "game/menus/dialogs/manage_dialog.h"
 #include "game/services/analytics/analytics.h"
@@ -43,12 +43,14 @@ void WinGui::ShowWinDialog() {
     recordRating(mission.Id, Config::winNbStar);
 
     showRating(Config::winNbStar);
-    myScore->text = mission.starmsg + " : " + localisedDigits(Config::winScore) + " " + mission.starunite;
+    myScore->text =
+        mission.starmsg + " : " + localisedDigits(Config::winScore) + " " + mission.starunite;
     showGoals();
     poseStars(0, 0);
     callLater("ShowStars", starsDelay, [this] { ShowStars(); });
 
-    reportEvent("Mission Completed", fmt::format("Level {}", Config::nbMission), fmt::format("{} Stars", Config::winNbStar));
+    reportEvent("Mission Completed", fmt::format("Level {}", Config::nbMission),
+                fmt::format("{} Stars", Config::winNbStar));
     showResultAdvert(*XPZi6);
 }
 

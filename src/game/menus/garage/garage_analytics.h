@@ -1,5 +1,5 @@
-// The invitation to the garage, made once to a player who has flown ten minutes without a visit, and
-// the reports of what the player then does. The mission manager runs the countdown.
+// The invitation to the garage, made once to a player who has flown ten minutes without a visit,
+// and the reports of what the player then does. The mission manager runs the countdown.
 #pragma once
 
 #include "engine/process_wide.h"

@@ -13,13 +13,21 @@ int ratingBy(float score, auto meets) {
 
 }  // namespace
 
-int ratingForAtLeast(float score) { return ratingBy(score, std::greater_equal()); }
+int ratingForAtLeast(float score) {
+    return ratingBy(score, std::greater_equal());
+}
 
-int ratingForAtMost(float score) { return ratingBy(score, std::less_equal()); }
+int ratingForAtMost(float score) {
+    return ratingBy(score, std::less_equal());
+}
 
-int ratingForTime(float seconds) { return ratingForAtMost(std::trunc(seconds)); }
+int ratingForTime(float seconds) {
+    return ratingForAtMost(std::trunc(seconds));
+}
 
-int ratingForTimeLeft(float seconds) { return ratingBy(seconds, std::greater()); }
+int ratingForTimeLeft(float seconds) {
+    return ratingBy(seconds, std::greater());
+}
 
 void rateByCount() {
     Config::winNbStar = ratingForAtLeast(Config::currentScore);
@@ -32,6 +40,8 @@ void clearScore() {
     Config::currentScore2 = 0;
 }
 
-void showMeasure(float value) { Config::winScore = fixedText(value, 1); }
+void showMeasure(float value) {
+    Config::winScore = fixedText(value, 1);
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ constexpr const char* deviceIdKey = "DeviceID";
 std::uint32_t clockTicks() {
     constexpr std::int64_t ticksBefore1970 = 621'355'968'000'000'000;
     constexpr double ticksPerSecond = 1e7;
-    return static_cast<std::uint32_t>(ticksBefore1970 + std::llround(device().utcSeconds() * ticksPerSecond));
+    return static_cast<std::uint32_t>(ticksBefore1970 +
+                                      std::llround(device().utcSeconds() * ticksPerSecond));
 }
 
 std::string newDeviceId() {
@@ -40,11 +41,13 @@ TrackerSetup Analytics::setupFor(const std::string& property) const {
     return {property, AppName, BundleID, AppVersion, DispatchPeriod, SampleFrequency};
 }
 
-void Analytics::LogEvent(const std::string& titleCat, const std::string& titleAction, const std::string& titleLabel, int value) {
+void Analytics::LogEvent(const std::string& titleCat, const std::string& titleAction,
+                         const std::string& titleLabel, int value) {
     MobileTracker.event(titleCat, titleAction, titleLabel, value);
 }
 
-void Analytics::XPZLogEvent(const std::string& titleCat, const std::string& titleAction, const std::string& titleLabel, int value) {
+void Analytics::XPZLogEvent(const std::string& titleCat, const std::string& titleAction,
+                            const std::string& titleLabel, int value) {
     XPZMobileTracker.event(titleCat, titleAction, titleLabel, value);
 }
 

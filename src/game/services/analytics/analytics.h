@@ -32,8 +32,10 @@ public:
     void LogScreen(const std::string& title) { MobileTracker.screenView(title); }
     void XPZLogScreen(const std::string& title) { XPZMobileTracker.screenView(title); }
 
-    void LogEvent(const std::string& titleCat, const std::string& titleAction, const std::string& titleLabel, int value);
-    void XPZLogEvent(const std::string& titleCat, const std::string& titleAction, const std::string& titleLabel, int value);
+    void LogEvent(const std::string& titleCat, const std::string& titleAction,
+                  const std::string& titleLabel, int value);
+    void XPZLogEvent(const std::string& titleCat, const std::string& titleAction,
+                     const std::string& titleLabel, int value);
 
     void LogError(const std::string& description, bool isFatal);
     void XPZLogError(const std::string& description, bool isFatal);
@@ -53,6 +55,7 @@ private:
 
 // For the game's own tracker. They do nothing where there is no service.
 void reportScreen(const std::string& title);
-void reportEvent(const std::string& category, const std::string& action, const std::string& label = {});
+void reportEvent(const std::string& category, const std::string& action,
+                 const std::string& label = {});
 
 }  // namespace game

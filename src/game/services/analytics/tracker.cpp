@@ -15,11 +15,16 @@ void Tracker::screenView(const std::string& name) {
     add({{"type", "screen"}, {"name", name}});
 }
 
-void Tracker::event(const std::string& category, const std::string& action, const std::string& label, int value) {
+void Tracker::event(const std::string& category, const std::string& action,
+                    const std::string& label, int value) {
     if (category.empty() || action.empty()) {
         return logWarning("an event without a category or an action was dropped");
     }
-    add({{"type", "event"}, {"category", category}, {"action", action}, {"label", label}, {"value", std::to_string(value)}});
+    add({{"type", "event"},
+         {"category", category},
+         {"action", action},
+         {"label", label},
+         {"value", std::to_string(value)}});
 }
 
 void Tracker::exception(const std::string& description, bool fatal) {

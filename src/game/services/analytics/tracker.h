@@ -28,7 +28,8 @@ public:
     void set(const std::string& field, const std::string& value) { common_[field] = value; }
 
     void screenView(const std::string& name);
-    void event(const std::string& category, const std::string& action, const std::string& label, int value);
+    void event(const std::string& category, const std::string& action, const std::string& label,
+               int value);
     void exception(const std::string& description, bool fatal);
 
     const std::deque<Fields>& waitingHits() const { return waiting_; }

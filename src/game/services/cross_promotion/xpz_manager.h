@@ -12,7 +12,8 @@ struct AdvertTree;
 class XPZ_Manager : public Component {
 public:
     // Moves the slot on to its next advert.
-    static void RefreshBanners(int /*jsonFileId*/, int /*wantedSlotInt*/, bool /*forceChangeActive*/, AdvertTree* /*customData*/) {}
+    static void RefreshBanners(int /*jsonFileId*/, int /*wantedSlotInt*/,
+                               bool /*forceChangeActive*/, AdvertTree* /*customData*/) {}
 };
 
 }  // namespace game

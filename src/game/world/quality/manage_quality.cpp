@@ -22,7 +22,9 @@ void ManageQuality::onCreate() {
     mainCamera = findMainCamera();
 }
 
-void ManageQuality::beforeFirstFrame() { SetQuality(fractionOf(Config::Quality)); }
+void ManageQuality::beforeFirstFrame() {
+    SetQuality(fractionOf(Config::Quality));
+}
 
 void ManageQuality::onFrame() {
     Config::refreshObjectQualityTime += frameTime();
@@ -30,16 +32,21 @@ void ManageQuality::onFrame() {
     if (Config::refreshObjectQuality) Config::refreshObjectQualityTime = 0;
 }
 
-float ManageQuality::fractionOf(int quality) { return fractionBetween(qualityLow, qualityHigh, quality); }
+float ManageQuality::fractionOf(int quality) {
+    return fractionBetween(qualityLow, qualityHigh, quality);
+}
 
 void ManageQuality::SetQuality(float i) {
     if (Config::DEBUG) logInfo("QUALITY : {}", i);
     chooseValues(i);
     for (const Ref<Terrain>& terrain : allTerrain) {
-        terrain->quality = {.pixelError = PixelError, .baseMapDistance = BaseMapDistance,
-            .treeDistance = TreeDistance, .treeBillboardDistance = TreeBillboard,
-            .treeFadeLength = TreeFadeBillboard, .grassDistance = GrassDistance,
-            .grassDensity = GrassDistance > 0 ? grassDensity : 0};
+        terrain->quality = {.pixelError = PixelError,
+                            .baseMapDistance = BaseMapDistance,
+                            .treeDistance = TreeDistance,
+                            .treeBillboardDistance = TreeBillboard,
+                            .treeFadeLength = TreeFadeBillboard,
+                            .grassDistance = GrassDistance,
+                            .grassDensity = GrassDistance > 0 ? grassDensity : 0};
     }
     Config::ObjectDistance = ObjectDistance;
     mainCamera->lens.farPlane = CameraDistance;

@@ -30,7 +30,8 @@ public:
     static constexpr Vec2 TreeFadeBillboard_C{10, 20};
 
     // Of the level in force.
-    float PixelError = 0, BaseMapDistance = 0, GrassDistance = 0, ObjectDistance = 0, CameraDistance = 0;
+    float PixelError = 0, BaseMapDistance = 0, GrassDistance = 0, ObjectDistance = 0,
+          CameraDistance = 0;
     float TreeDistance = 0, TreeBillboard = 0, TreeFadeBillboard = 0;
     bool Anisotropic = false;
 
