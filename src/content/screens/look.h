@@ -11,6 +11,12 @@ inline TextStyle outlined(float size, Align align = Align::centre, Color color =
     return {.size = size, .color = color, .outline = {0.1f, palette::navy}, .align = align};
 }
 
+inline TextStyle paragraph(float size, Color color = colors::white) {
+    TextStyle style = outlined(size, Align::centre, color);
+    style.wrap = true;
+    return style;
+}
+
 inline Picture panel() {
     return Picture::load("img/panels/panel").sliced(Margins::all(22));
 }

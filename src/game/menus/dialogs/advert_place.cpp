@@ -1,6 +1,7 @@
 #include "game/menus/dialogs/advert_place.h"
 
 #include "engine/platform/device.h"
+#include "engine/ui/widgets/canvas.h"
 #include "engine/ui/widgets/screen_picture.h"
 #include "game/core/state/config.h"
 
@@ -27,6 +28,13 @@ void showPauseAdvert(Object& advert) {
 void showResultAdvert(Object& advert) {
     const float side = resultSide * Config::WidthRatio;
     show(advert, device().screenSize().y - side - margin * Config::WidthRatio, side);
+}
+
+void ClearOfAdvert::afterFrame() {
+    const ScreenPicture& advert = *advert_->get<ScreenPicture>();
+    const float pixels = advert.picture ? advert.screenRect().farCorner().x : 0;
+    object().get<Panel>()->layout.offset.x =
+        pixels / 2 / object().findAbove<Canvas>()->pixelsPerUnit();
 }
 
 }  // namespace game

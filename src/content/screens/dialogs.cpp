@@ -1,0 +1,82 @@
+#include "content/screens/dialogs.h"
+
+#include "content/screens/dialogs/panels.h"
+#include "content/screens/house_adverts.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/sound_source.h"
+#include "game/core/flow/manage_mission.h"
+#include "game/menus/dialogs/advert_place.h"
+#include "game/menus/dialogs/loading_mission_gui.h"
+#include "game/menus/dialogs/lost_gui.h"
+#include "game/menus/dialogs/manage_dialog.h"
+#include "game/menus/dialogs/pause_gui.h"
+#include "game/menus/dialogs/win_gui.h"
+
+namespace content {
+namespace {
+
+constexpr Color veil = palette::navy.withAlpha(0.4f);
+
+// Behind the dialogs' canvas, whose veil then covers it.
+constexpr int garageDepth = 21;
+
+Object& addVeiledCanvas(Object& dialogs) {
+    Object& canvas = dialogs.addChild("Canvas");
+    canvas.add<Canvas>();
+    addWidget<PictureWidget>(canvas, "Veil", Layout::filling(),
+                             {.picture = Picture::solid(), .color = veil, .blocksPointer = true});
+    return canvas;
+}
+
+WinGui& addWinBox(Object& dialogs) {
+    Object& box = dialogs.addChild("WinBox");
+    WinGui& win = box.add<WinGui>();
+    win.audioWin = box.add<SoundSource>({.clip = sounds::win()});
+    win.audioStar = box.add<SoundSource>({.clip = sounds::ratingStar()});
+    return win;
+}
+
+LostGui& addLostBox(Object& dialogs) {
+    Object& box = dialogs.addChild("LostBox");
+    box.add<SoundSource>({.clip = sounds::loss()});
+    return box.add<LostGui>();
+}
+
+void addWaysToGarage(ManageMission& missions) {
+    Object& canvas = createObject("GarageCanvas");
+    canvas.add<Canvas>({.depth = garageDepth});
+    missions.garageButton = addGarageButton(canvas, *missions.pause);
+    missions.garageMessage = addGarageInvitation(canvas, missions);
+    missions.garageMessage->setActive(false);
+}
+
+}  // namespace
+
+void addDialogs(ManageMission& missions) {
+    Object& root = createObject("Dialogs");
+    ManageDialog& dialogs = root.add<ManageDialog>();
+    Object& canvas = addVeiledCanvas(root);
+    PauseGui& pause = root.addChild("PauseBox").add<PauseGui>();
+    WinGui& win = addWinBox(root);
+    LostGui& lost = addLostBox(root);
+    auto& briefing = root.addChild("LoadingMissionBox").add<LoadingMissionGui>();
+
+    dialogs.Canvas = canvas;
+    dialogs.PauseUI = addPausePanel(canvas, pause);
+    dialogs.WinUI = addWinPanel(canvas, win, missions);
+    dialogs.LostUI = addLossPanel(canvas, lost, missions);
+    dialogs.LoadingMission = addBriefingPanel(canvas, briefing, missions);
+    dialogs.showPause(false);
+
+    Object& advert = createAdvertPlace("XPZAdvertWinLost");
+    pause.XPZi6 = win.XPZi6 = lost.XPZi6 = advert;
+    for (const auto& panel : {dialogs.PauseUI, dialogs.WinUI, dialogs.LostUI})
+        panel->add<ClearOfAdvert>(advert);
+
+    missions.pause = pause;
+    addWaysToGarage(missions);
+}
+
+void storeRecordsOnDialogs(const ManageMission&, ToolBoard&) {}
+
+}  // namespace content
