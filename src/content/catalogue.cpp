@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/helicopters/fleet.h"
 #include "content/prelude.h"
 #include "content/screens/skin.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,7 @@ namespace content {
 
 void registerAll() {
     registerSkin();
+    registerHelicopters();
     scenes().add({firstScene, [] {}});
     scenes().addAlias("menu", firstScene);
 }

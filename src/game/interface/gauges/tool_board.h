@@ -13,6 +13,8 @@ public:
 
     float FillFuelCL = 1;  // from 0 to 1
 
+    static void storeRecords();
+
     void onCreate() override;
     void onFrame() override;
     void onDraw(Painter& painter) override;
@@ -24,7 +26,6 @@ private:
     void drawRow(Painter& painter, const Rect& row, const Picture& picture, std::string_view text,
                  std::string_view styleName) const;
     void drawFuel(Painter& painter) const;
-    static void storeRecords();
 
     Rect rectImgSpeed, rectImgDist, rectTexture;
     float tailleTexte = 0;
