@@ -1,17 +1,17 @@
 #include "content/catalogue.h"
 
 #include "content/helicopters/fleet.h"
-#include "content/prelude.h"
+#include "content/scenes/menu_scene.h"
+#include "content/scenes/service_objects.h"
 #include "content/screens/skin.h"
-#include "engine/scene/scenes.h"
 
 namespace content {
 
 void registerAll() {
     registerSkin();
     registerHelicopters();
-    scenes().add({firstScene, [] {}});
-    scenes().addAlias("menu", firstScene);
+    registerServiceObjects();
+    registerMenuScene();
 }
 
 }  // namespace content
