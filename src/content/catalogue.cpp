@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "content/helicopters/fleet.h"
+#include "content/missions/missions.h"
+#include "content/scenes/flight_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/service_objects.h"
 #include "content/screens/skin.h"
@@ -11,7 +13,9 @@ void registerAll() {
     registerSkin();
     registerHelicopters();
     registerServiceObjects();
+    registerMissions();
     registerMenuScene();
+    registerFlightScenes();
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/pilot/flight_plans.h"
+#include "driver/routes.h"
 #include "driver/state.h"
 #include "driver/words.h"
 
@@ -69,6 +71,19 @@ void place(Driver& driver, Words& words, Json&) {
     driver.place(position, heading);
 }
 
+void land(Driver& driver, Words& words, Json&) {
+    const int padId = words.integer();
+    words.end();
+    landOnPad(driver, padId);
+}
+
+void pilot(Driver& driver, Words& words, Json&) {
+    PilotOrders orders;
+    if (!words.empty()) orders.mostSeconds = words.seconds();
+    words.end();
+    flyMission(driver, orders);
+}
+
 void state(Driver& driver, Words& words, Json& reply) {
     words.end();
     reply.update(stateOf(driver));
@@ -102,6 +117,8 @@ Command commandIn(Words& words) {
         {"click", click},
         {"app", app},
         {"place", place},
+        {"land", land},
+        {"pilot", pilot},
         {"state", state},
         {"find", find},
         {"shot", shot},

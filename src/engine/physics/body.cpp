@@ -28,6 +28,14 @@ void Body::setCentreOfMass(Vec3 local) {
     if (std::exchange(rigid_->def.centreOfMass, local) != local) rigid_->leaveWorld();
 }
 
+bool Body::feelsGravity() const {
+    return rigid_->def.gravity;
+}
+
+void Body::setGravity(bool felt) {
+    rigid_->def.gravity = felt;
+}
+
 float Body::drag() const {
     return rigid_->def.drag;
 }

@@ -49,6 +49,9 @@ public:
     void setDrag(float drag);
     float angularDrag() const;
     void setAngularDrag(float drag);
+    bool feelsGravity() const;
+    void setGravity(bool felt);
+
     bool isKinematic() const;
     void setKinematic(bool kinematic);
     // While locked, forces and contacts turn the body only about the vertical.

@@ -154,6 +154,8 @@ void Tutorial::EndTutorial() {
 void Tutorial::ForcePosition() {
     partners_.myCameraMove->StopDecroche(true);
     partners_.player->place(ForceHeliPos->position(), ForceHeliPos->rotation());
+    // The place is in the air, and one that never took off would drop from it.
+    if (partners_.myHeli->IsOnGround) partners_.myHeli->StartAir();
 }
 
 }  // namespace game

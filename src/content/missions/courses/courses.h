@@ -1,0 +1,11 @@
+// The missions that are flown through rings.
+#pragma once
+
+#include "content/missions/kit/mission_definition.h"
+
+namespace content {
+
+MissionDefinition coastTutorial();
+MissionDefinition riverRings();
+
+}  // namespace content

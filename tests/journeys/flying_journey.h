@@ -1,0 +1,47 @@
+// The fixture for journeys that go on a map.
+#pragma once
+
+#include "driver/pilot/flight_plans.h"
+#include "driver/routes.h"
+#include "engine/storage/preferences.h"
+#include "game/core/flow/manage_mission.h"
+#include "game/core/state/phase.h"
+#include "game/helicopter/flight/helicopter_controller.h"
+#include "tests/journeys/journey.h"
+#include "tests/support/near.h"
+
+class FlyingJourney : public Journey {
+protected:
+    using Journey::Journey;
+    FlyingJourney() = default;
+
+    // As if it had been bought and chosen in an earlier run.
+    void ownHelicopter(int number) {
+        engine::preferences().setInteger("car", number);
+        driver.restart();
+    }
+
+    bool shows(std::string_view handler) const {
+        return std::ranges::count(driver.buttons(), handler) > 0;
+    }
+
+    bool showsText(std::string_view part) const {
+        return std::ranges::any_of(driver.texts(),
+                                   [=](const auto& text) { return text.find(part) != text.npos; });
+    }
+
+    static game::ManageMission& manager() {
+        return *engine::findOn<game::ManageMission>("Missions");
+    }
+    static game::HelicopterController& helicopter() { return *manager().myHeli; }
+    static engine::Vec3 position() { return helicopter().object().position(); }
+
+    // Dives into the ground from where it is.
+    void crash() {
+        driver.place(position() + engine::worldUp * 40.0f, 0);
+        driver.holdAxis(engine::Axis::vertical, 1);
+        driver.holdAxis(engine::Axis::vertical2, -1);
+        EXPECT_TRUE(driver.runUntil([] { return helicopter().IsCrashing; }, 20));
+        driver.releaseAxes();
+    }
+};

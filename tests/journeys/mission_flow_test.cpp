@@ -1,0 +1,175 @@
+#include "content/maps/coast/coast.h"
+#include "content/scenes/start_pads.h"
+#include "engine/physics/body.h"
+#include "game/core/course/course_triggers.h"
+#include "game/core/course/tutorial.h"
+#include "game/core/state/progress.h"
+#include "game/helicopter/camera/camera_move.h"
+#include "game/interface/texts/write.h"
+#include "tests/journeys/flying_journey.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace tools;
+
+Vec3 respawnOfRingCourse() {
+    return content::atRest(content::respawnPlace(content::coast::map(), 4));
+}
+
+using NewPlayer = FlyingJourney;
+
+TEST_F(NewPlayer, WinsTheTutorialAndTheRingCourseAndKeepsBothAfterARestart) {
+    enterMap(driver);
+    ASSERT_EQ(currentMissionType(), Config::typeTutorial);
+    flyMission(driver);
+    clickWhenShown(driver, "onClickWinEndMission");
+
+    Pilot(driver, 120).fly([](Pilot& pilot) { pilot.landAt(content::coast::map().padOf(4)); });
+    clickWhenShown(driver, "onClickLaunchMission");
+    flyMission(driver);
+    clickWhenShown(driver, "onClickWinEndMission");
+
+    driver.restart();
+    enterMap(driver);
+    EXPECT_TRUE(isInFreeFlight()) << "the tutorial is only forced once";
+    EXPECT_EQ(Config::STARS, 6);
+    EXPECT_THAT(std::vector(manager().tabStar.begin(), manager().tabStar.begin() + 5),
+                testing::ElementsAre(3, 0, 0, 3, 0));
+    EXPECT_THAT(position(), isNear(respawnOfRingCourse(), 1));
+}
+
+TEST_F(NewPlayer, WhoTouchesNothingIsTakenThroughTheLessonsAndLeftHovering) {
+    enterMap(driver);
+    const Tutorial& lessons = missionScript<Tutorial>();
+    EXPECT_FALSE(findObject("LeftPad"));
+    driver.tap({600, 300});
+    driver.tap({600, 300});
+    EXPECT_EQ(lessons.Step, Tutorial::looking);
+
+    ASSERT_TRUE(driver.runUntil([&] { return lessons.Step == Tutorial::climbing; }, 15));
+    driver.run(11.9);
+    EXPECT_EQ(lessons.Step, Tutorial::climbing);
+    ASSERT_TRUE(driver.runUntil([&] { return !lessons.isActive; }, 50));
+    driver.run(3);
+    EXPECT_GT(helicopter().GroundDistance, 8);
+    EXPECT_TRUE(findObject("LeftPad") && findObject("RightPad") && findObject("CenterPad"));
+}
+
+TEST_F(NewPlayer, BanksABonusStarOnlyOnce) {
+    const Vec3 star = content::coast::map().bonusStars[7].position;
+    for (int launch = 0; launch < 2; ++launch) {
+        enterFreeFlight(driver);
+        driver.place(star, 0);
+        driver.run(0.2);
+        EXPECT_EQ(showsText("(1 / 10)"), launch == 0);
+        EXPECT_EQ(Config::STARS, 3);
+        EXPECT_EQ(foundStarCount(1), 1);
+        driver.killAndRestart();
+    }
+}
+
+TEST_F(NewPlayer, WithUnusableStoredValuesGetsTheDefaults) {
+    for (const char* key : {"car", "quality", "pad"}) preferences().setInteger(key, 13);
+    preferences().setInteger("stars", -5);
+    preferences().setInteger("tutorial", 0);
+    preferences().setNumber("color-g", 7);
+    preferences().setNumber("lastposy1", -4000);
+    driver.restart();
+    enterMap(driver);
+    EXPECT_EQ(std::tuple(Config::CAR, Config::Quality, Config::PadMode, Config::STARS),
+              std::tuple(1, 1, 0, 0));
+    EXPECT_EQ(Config::COLORCAR, (Color{0.4862745f, 0, 0, 1}));
+    EXPECT_THAT(position(), isNear(content::atRest(content::coast::places::start), 0.5f));
+}
+
+class RingCourse : public FlyingJourney {
+protected:
+    RingCourse() {
+        enterFreeFlight(driver);
+        startMission(driver, 4);
+        driver.runFrames(1);
+    }
+
+    void winWith(int stars) {
+        Config::winNbStar = stars;
+        manager().WinMission();
+        driver.run(1.1);
+    }
+};
+
+TEST_F(RingCourse, TakesAStarForATouchedRim) {
+    const Object& ring = missionScript<CheckMain>().firstCheck->object();
+    Pilot(driver, 10).fly([&](Pilot& pilot) {
+        pilot.flyThrough(ring.position() + ring.right() * 8.0f, 39);
+    });
+    flyMission(driver);
+    EXPECT_EQ(Config::Step, Config::stepWinMission);
+    EXPECT_EQ(Config::winNbStar, 2) << Config::winScore;
+}
+
+TEST_F(RingCourse, BanksOnlyWhatBeatsTheBestRating) {
+    for (const auto& [stars, bank] : {std::pair(2, 2), {3, 3}, {1, 3}}) {
+        winWith(stars);
+        EXPECT_EQ(Config::STARS, bank);
+        driver.click("onClickRetryMission");
+        clickWhenShown(driver, "onClickLaunchMission");
+    }
+    EXPECT_EQ(bestRating(4), 3);
+}
+
+TEST_F(RingCourse, KeepsItsFirstResult) {
+    manager().LostMission();
+    winWith(3);
+    EXPECT_EQ(Config::Step, Config::stepFinFailed);
+    EXPECT_EQ(bestRating(4), 0);
+
+    driver.click("onClickLostEndRetry");
+    clickWhenShown(driver, "onClickLaunchMission");
+    EXPECT_EQ(Config::winNbStar, 0);
+    manager().WinMission();
+    manager().LostMission();
+    driver.press(Button::back);
+    driver.run(1.1);
+    EXPECT_TRUE(shows("onClickWinEndMission"));
+}
+
+TEST_F(RingCourse, LeavesNothingOfItsScriptsChangesBehind) {
+    helicopter().FORWARD_MAXSPEED = 15;
+    helicopter().ForceDrag = 5;
+    Config::ForcePositionCopter = {0, 500, 0};
+    driver.press(Button::back);
+    driver.click("onClick_RetryMission");
+    EXPECT_EQ(helicopter().FORWARD_MAXSPEED, 39);
+    EXPECT_EQ(helicopter().ForceDrag, 0);
+    clickWhenShown(driver, "onClickLaunchMission");
+    EXPECT_EQ(Config::ForcePositionCopter, Vec3(0));
+}
+
+TEST_F(RingCourse, AbortedInABriefingGoesBackToWhereThatWasOpened) {
+    winWith(1);
+    driver.click("onClickRetryMission");
+    const Vec3 inTheAir = position();
+    driver.press(Button::back);
+    driver.run(2);
+    EXPECT_THAT(position(), isNear(inTheAir, 3));
+
+    startMission(driver, 4);
+    driver.press(Button::back);
+    driver.click("onClick_RetryMission");
+    driver.press(Button::back);
+    driver.run(2);
+    EXPECT_THAT(position(), isNear(respawnOfRingCourse(), 1));
+}
+
+TEST_F(RingCourse, ResumesWithItsSticksReleased) {
+    driver.holdAxis(Axis::vertical, 1);
+    driver.run(0.5);
+    driver.press(Button::back);
+    ASSERT_EQ(helicopter().forceForward, 1);
+    driver.press(Button::back);
+    EXPECT_EQ(helicopter().forceForward, 0);
+}
+
+}  // namespace
