@@ -90,7 +90,10 @@ void addAttachments(Object& root, const Airframe& frame) {
 
     // The chase camera keeps the same distance from every tail, and looks over every rotor.
     const Bounds bounds = frame.paint.bounds();
-    root.addChild("CamForce", {{0, frame.mainRotor.hub.y - 2.9f, bounds.low.z + 3.6f}});
+    root.addChild(
+        "CamForce",
+        {{0, std::max(frame.mainRotor.hub.y, frame.secondRotor.value_or(Rotor{}).hub.y) - 2.9f,
+          bounds.low.z + 3.6f}});
 }
 
 SparksEffect& addSparks(Object& root) {

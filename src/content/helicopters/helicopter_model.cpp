@@ -46,16 +46,18 @@ RotorModel addMainRotor(Object& body, const std::optional<Rotor>& rotor, bool re
     if (!rotor) return model;
     const Vec3 handedness(reversed ? -1 : 1, 1, 1);
     const Shape head = rotor->head();
-    // Lit as the top is, also from below.
     const Shape top = disc(rotor->radius * 1.02f, 16).scaled(handedness);
     addSurfaces(model.blades, {{(head + rotor->bladeSet()).scaled(handedness), trimMaterial()}});
     addSurfaces(model.blur, {{head, trimMaterial()}, {top.twoSided(), rotor->blur()}});
     return model;
 }
 
-RotorModel addTailRotor(Object& body, const std::optional<Rotor>& rotor) {
-    const RotorModel model = addSpindle(body, "TailRotor", {rotor ? rotor->hub : Vec3(0)});
-    if (rotor) addSurfaces(model.blades, {{rotor->sideways(), trimMaterial()}});
+RotorModel addTailRotor(Object& body, const Airframe& frame) {
+    const std::optional<Rotor>& rotor = frame.tailRotor;
+    const Quat aim = fromHeading(frame.tailRotorPushes ? 90 : 0);
+    const RotorModel model = addSpindle(body, "TailRotor", {rotor ? rotor->hub : Vec3(0), aim});
+    if (rotor)
+        addSurfaces(model.blades, {{rotor->sideways().placed({.rotation = aim}), trimMaterial()}});
     return model;
 }
 
@@ -74,12 +76,13 @@ HelicopterModel addHelicopterModel(Object& pivot, int number, Color paint) {
                                 .tailplane = body.addChild("Tailplane"),
                                 .mainRotor = addMainRotor(body, frame.mainRotor, false),
                                 .secondRotor = addMainRotor(body, frame.secondRotor, true),
-                                .tailRotor = addTailRotor(body, frame.tailRotor),
+                                .tailRotor = addTailRotor(body, frame),
                                 .paint = makeMaterial({.color = paint, .gloss = paintGloss})};
     const Material letters{.blending = Blending::cutOut, .texture = glyphAtlas().texture()};
     addSurfaces(body, {{frame.paint, model.paint},
                        {frame.trim, trimMaterial()},
                        {frame.glass, makeMaterial({.gloss = 0.9f})},
+                       {frame.canopy, makeMaterial({.blending = Blending::alpha, .gloss = 1})},
                        {frame.lamps, makeMaterial({.shading = Shading::unlit})},
                        {frame.lettering, makeMaterial(letters)}});
     addSurfaces(model.tailplane, {{frame.tailplane, trimMaterial()}});

@@ -6,5 +6,16 @@
 namespace content::airframes {
 
 Airframe warden();
+Airframe dewdrop();
+Airframe lifeline();
+Airframe silverfin();
+Airframe packmule();
+Airframe thornback();
+Airframe swiftlet();
+Airframe longshanks();
+Airframe nightjar();
+Airframe sunchaser();
+Airframe ironbeak();
+Airframe colossus();
 
 }  // namespace content::airframes

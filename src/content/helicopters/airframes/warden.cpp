@@ -34,8 +34,7 @@ void addEngine(Airframe& frame) {
                                 {-2.1f, 1.85f, 2.25f, 0.2f}},
                                {.sides = 12});
     frame.trim += cowling.painted(palette::white);
-    frame.stripe(cowling, {{-0.3f, 2.27f}, {-1.1f, 2.27f}, {-1.0f, 2.46f}, {-0.4f, 2.46f}},
-                 palette::gunmetal);
+    frame.vents(cowling, stroke({-0.4f, 2.27f}, {-0.48f, 2.47f}, 0.06f), -0.14f, 5);
     frame.trim += pipe({0.2f, 2.3f, -1.6f}, {0.3f, 2.45f, -2.2f}, 0.13f).withMirror();
 }
 
@@ -45,14 +44,9 @@ void addTail(Airframe& frame) {
     frame.stripe(fin, rectangle({-5, 2.8f}, {-7, 3.2f}), palette::white);
     frame.stripe(fin, rectangle({-5, 2.7f}, {-7, 2.8f}), palette::gold);
     frame.tailplane =
-        wing({{{0, 1.8f, -3.4f}, 0.55f, 0.08f}, {{1.1f, 1.8f, -3.5f}, 0.42f, 0.06f}})
-            .painted(palette::white)
-            .withMirror() +
-        wing({{{1.1f, 1.58f, -3.45f}, 0.42f, 0.05f}, {{1.1f, 2.18f, -3.7f}, 0.3f, 0.05f}})
-            .painted(palette::gold)
-            .withMirror();
-    frame.navigationLights({0.86f, 1.24f, -0.6f});
-    frame.lamp({0, 3.19f, -5.85f}, palette::red);
+        stabiliser({.tip = {1.1f, 1.8f, -3.3f}, .plateHeight = 0.6f, .plateColor = palette::gold});
+    frame.navigationLights({1.14f, 1.8f, -3.45f});
+    frame.lamp({0, 3.16f, -5.82f}, palette::red);
 }
 
 void addPoliceGear(Airframe& frame) {
@@ -60,9 +54,11 @@ void addPoliceGear(Airframe& frame) {
     frame.trim += pipe({-0.72f, 0.48f, -0.95f}, {-0.72f, 0.4f, -0.55f}, 0.17f, palette::black);
     frame.lamp({-0.72f, 0.41f, -0.6f}, palette::sunlight, 0.14f);
     frame.trim += aerial({0, 2, -2.8f}, 0.35f);
-    frame.policeLights = {0.6f, 2.18f, 0.3f};
-    frame.lamp(*frame.policeLights, palette::blue.shaded(1.3f), 0.1f);
-    frame.lamp(*frame.policeLights * Vec3(-1, 1, 1), palette::red.shaded(1.2f), 0.1f);
+    frame.policeLights = {0.42f, 2.3f, 0.95f};
+    frame.trim += box({1.2f, 0.2f, 0.2f}).at({0, 2.14f, 0.95f}).painted(palette::gunmetal);
+    const Shape lens = bevelledBox({0.36f, 0.13f, 0.17f}, 0.04f).at(*frame.policeLights);
+    frame.lamps +=
+        lens.painted(palette::blue.shaded(1.2f)) + lens.scaled({-1, 1, 1}).painted(palette::red);
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ void Airframe::windscreen(const Shape& skin, const Figure& figure,
     }
 }
 
+void Airframe::portholes(const Shape& skin, Vec2 first, Vec2 stride, int count, float radius) {
+    for (; count > 0; --count, first += stride) window(skin, circle(first, radius), 0);
+}
+
+void Airframe::vents(const Shape& skin, Figure first, float stride, int count) {
+    for (; count > 0; --count) {
+        stripe(skin, first, palette::black, frameLayer);
+        for (Vec2& corner : first) corner.x += stride;
+    }
+}
+
 void Airframe::door(const Shape& skin, const Figure& figure, Vec2 handle) {
     for (std::size_t corner = 0; corner < figure.size(); ++corner) {
         const Figure gap = stroke(figure[corner], figure[(corner + 1) % figure.size()], gapWidth);

@@ -18,6 +18,7 @@ struct Airframe {
     Shape paint;  // takes the player's colour
     Shape trim;   // keeps its own
     Shape glass;
+    Shape canopy;  // glass that can be seen through
     Shape lamps;
     Shape lettering;
     Shape tailplane;  // trim that flies off in a crash
@@ -25,6 +26,7 @@ struct Airframe {
     Rotor mainRotor;
     std::optional<Rotor> secondRotor;  // turns the other way
     std::optional<Rotor> tailRotor;
+    bool tailRotorPushes = false;  // it faces back, not sideways
 
     std::optional<Vec3> policeLights;  // the right one of a pair
 
@@ -33,11 +35,14 @@ struct Airframe {
     void window(const Shape& skin, const Figure& figure, float cornerRadius = 0.12f);
     // A window that wraps round the nose, with posts at these distances from the centre line.
     void windscreen(const Shape& skin, const Figure& figure, const std::vector<float>& posts = {0});
+    void portholes(const Shape& skin, Vec2 first, Vec2 stride, int count, float radius);
+    // A row of dark slots, each like the figure.
+    void vents(const Shape& skin, Figure first, float stride, int count);
     // The gap round a door, and its handle.
     void door(const Shape& skin, const Figure& figure, Vec2 handle);
     void letter(const Shape& skin, std::string_view text, Vec2 centre, float size, Color color);
 
-    void lamp(Vec3 position, Color color, float radius = 0.07f);
+    void lamp(Vec3 position, Color color, float radius = 0.055f);
     // Green there, on the right, and red opposite.
     void navigationLights(Vec3 right);
 };

@@ -90,6 +90,37 @@ Shape shroud(const Rotor& rotor, float rim, float halfThickness) {
         .at(rotor.hub);
 }
 
+Shape stabiliser(const Stabiliser& size) {
+    const Vec3 root(0, size.tip.y, size.tip.z + size.sweep);
+    Shape half =
+        wing({{root, size.chord * 1.3f, 0.09f}, {size.tip, size.chord, 0.06f}}).painted(size.color);
+    if (const float height = size.plateHeight; height > 0) {
+        half += wing({{size.tip + Vec3(0, -0.35f, 0.15f) * height, size.chord * 1.1f, 0.06f},
+                      {size.tip + Vec3(0, 0.65f, -0.3f) * height, size.chord * 0.75f, 0.05f}})
+                    .painted(size.plateColor);
+    }
+    return half.withMirror();
+}
+
+Shape rocketPod(Vec3 front, float length, float radius) {
+    const Shape drum =
+        cylinder(radius, length, 8).at({0, -length / 2, 0}).painted(palette::gunmetal);
+    const Shape warhead =
+        lathed({{radius * 0.3f, 0}, {0, radius * 0.8f}}, 4).at({radius * 0.55f, 0, 0});
+    return aimed(drum + warhead.inRing(5).painted(palette::red), front, front + worldForward);
+}
+
+Shape pilot(Vec3 seat, Color suit) {
+    const Shape limbs = beam({0.1f, 0.08f, 0}, {0.12f, 0.14f, 0.48f}, 0.15f) +
+                        beam({0.22f, 0.5f, 0.02f}, {0.12f, 0.3f, 0.38f}, 0.1f);
+    const Shape body =
+        ball(0.24f, 8).scaled({1, 1.45f, 0.7f}).at({0, 0.34f, 0}) + limbs.withMirror();
+    const Shape helmet = ball(0.16f, 8).at({0, 0.8f, 0.02f});
+    const Shape visor = patch(helmet, rectangle({0.05f, 0.73f}, {1, 0.86f}));
+    return (body.painted(suit) + helmet.painted(palette::white) + visor.painted(palette::black))
+        .at(seat);
+}
+
 Shape aerial(Vec3 foot, float height) {
     const float lean = std::abs(height) * 0.6f;
     return face({foot, foot + Vec3(0, height, -lean), foot + Vec3(0, height, -lean - 0.07f),

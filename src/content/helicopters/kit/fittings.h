@@ -30,6 +30,24 @@ void addEnginePair(Airframe& airframe, Vec3 intake, float length, float radius);
 // A ring that shrouds a tail rotor.
 Shape shroud(const Rotor& rotor, float rim, float halfThickness);
 
+// A level wing and its mirror image, with an upright plate on each tip if that has a height.
+struct Stabiliser {
+    Vec3 tip{1, 1.8f, -3.5f};  // of the right leading edge
+    float chord = 0.45f;
+    float sweep = 0.1f;
+    Color color = palette::white;
+    float plateHeight = 0;
+    Color plateColor = color;
+};
+
+Shape stabiliser(const Stabiliser& size);
+
+// A drum of rocket tubes, from its mouths backward.
+Shape rocketPod(Vec3 front, float length, float radius);
+
+// A seated figure in a helmet, facing ahead.
+Shape pilot(Vec3 seat, Color suit);
+
 // A blade aerial that leans back. It hangs down if the height is negative.
 Shape aerial(Vec3 foot, float height);
 

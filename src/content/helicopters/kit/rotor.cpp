@@ -56,6 +56,7 @@ Shape Rotor::sideways() const {
     const Vec2 root(0, chord * 0.6f), band(radius * 0.7f, chord), end(radius, chord);
     const Shape blade = stretch(root, band, palette::gunmetal) + stretch(band, end, tips);
     return (blade.inRing(blades) + cylinder(0.08f, 0.24f, 6).painted(palette::silver))
+        .turned({0, 30, 0})
         .turned({0, 0, 90});
 }
 
