@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/core/flow/manage_mission.h"
+#include "game/core/flow/my_game.h"
 #include "game/core/pads/start_mission.h"
 #include "game/core/state/phase.h"
 
@@ -39,7 +40,10 @@ void enterMap(Driver& driver, int map) {
     clickWhenShown(driver, "openChoose");
     clickWhenShown(driver, fmt::format("clickMap{}", map));
     clickWhenShown(driver, "onClickPlay");
-    await(driver, "the controls", [] { return findObject("AllControls") && isPlaying(); });
+    await(driver, "the controls", [] {
+        const auto loop = findOn<MyGame>("Player");
+        return loop && !loop->mustWait;
+    });
 }
 
 void enterFreeFlight(Driver& driver, int map) {

@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-constexpr Color nextRing = Color::hex(0xff8a1e);
+constexpr Color nextRing = Color::hex(0xffa21e);
 constexpr Color laterRing = Color::hex(0xdfe9f5);
 
 // In ring radii. The gate lies behind the ring, so that the nose reaches it about when the rotor
@@ -34,8 +34,7 @@ void addRim(Object& ring) {
 }
 
 CheckWarn& addRing(MissionBuilder& mission, const Place& place, const RingCourse& course) {
-    static const SharedMaterial paint =
-        makeMaterial({.gloss = 0.5f, .glow = {0.22f, 0.16f, 0.06f}});
+    static const SharedMaterial paint = makeMaterial({.shading = Shading::unlit});
     Object& ring = mission.point("Ring", place);
     ring.setLocalScale(Vec3(course.radius));
     ring.layer = layers::playerZone;

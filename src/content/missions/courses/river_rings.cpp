@@ -21,8 +21,8 @@ struct OnTheRiver {
 
 constexpr OnTheRiver start{-330, 15};
 constexpr OnTheRiver rings[] = {{-260, 16}, {-185, 17}, {-110, 13}, {-40, 8},
-                                {40, 8},    {115, 13},  {190, 16}};
-constexpr OnTheRiver pontoon{290, 1.4f};
+                                {40, 8},    {120, 13},  {205, 19},  {290, 16}};
+constexpr OnTheRiver pontoon{400, 1.4f};
 constexpr Vec3 pontoonSize{22, 2, 22};
 
 Place placeOf(OnTheRiver spot) {

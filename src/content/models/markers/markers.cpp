@@ -90,7 +90,13 @@ const SharedMaterial& tarnish() {
 
 const SharedMesh& ring() {
     constexpr float tube = 0.055f;
-    static const SharedMesh mesh = share(torus(1 + tube, tube, 32, 6).turned({90, 0, 0}));
+    // Shaded here and not by the sun, so that it is as bright from behind.
+    const auto shade = [](const Vertex& vertex) {
+        return colors::white.shaded(0.76f + 0.2f * std::abs(vertex.normal.z) +
+                                    0.16f * vertex.normal.y);
+    };
+    static const SharedMesh mesh =
+        share(torus(1 + tube, tube, 32, 6).turned({90, 0, 0}).painted(shade));
     return mesh;
 }
 

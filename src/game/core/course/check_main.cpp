@@ -65,15 +65,8 @@ void CheckMain::finishCourse() {
     partners_.myWarn->setWarning(true);
     partners_.myWrite->ecrireTopLeft(localised("msg_land_pad"), Write::inGreen, false);
     if (!isCheckpointMainMission) return;
-    rateTime();
+    rateCleanRun(mytime, !isTouchCone);
     requestPlaceAfterWin(ForcePosHeli);
-}
-
-void CheckMain::rateTime() const {
-    const float time = static_cast<float>(roundToInt(mytime * 10)) / 10;
-    const int inTime = isTouchCone ? 2 : 3;
-    Config::winNbStar = time <= Config::currentMISSION->star2 ? inTime : 1;
-    showMeasure(time);
 }
 
 void CheckMain::MissionOK() {

@@ -38,7 +38,6 @@ public:
 private:
     void aimAt(CheckWarn& ring);
     void finishCourse();
-    void rateTime() const;
 
     MissionPartners partners_;
 };

@@ -34,6 +34,21 @@ void rateByCount() {
     Config::winScore = plainText(Config::currentScore);
 }
 
+void rateByFewest() {
+    Config::winNbStar = ratingForAtMost(Config::currentScore);
+    Config::winScore = plainText(Config::currentScore);
+}
+
+void rateCleanRun(float seconds, bool faultless) {
+    const bool inTime = toTenths(seconds) <= Config::currentMISSION->star2;
+    Config::winNbStar = 1 + inTime + (inTime && faultless);
+    showMeasure(toTenths(seconds));
+}
+
+float toTenths(float seconds) {
+    return static_cast<float>(roundToInt(seconds * 10)) / 10;
+}
+
 void clearScore() {
     Config::winScore = "0";
     Config::currentScore = 0;

@@ -16,8 +16,14 @@ int ratingForTime(float seconds);
 // The threshold itself is not enough.
 int ratingForTimeLeft(float seconds);
 
-// Sets the rating and the score text from the count in Config::currentScore.
+// These set the rating and the score text, the first two from the count in Config::currentScore.
 void rateByCount();
+void rateByFewest();
+
+// Within the two-star time, to the nearest tenth, a run earns three stars if it was faultless.
+void rateCleanRun(float seconds, bool faultless);
+
+float toTenths(float seconds);
 
 // "0" and no count, as a mission begins.
 void clearScore();
