@@ -29,7 +29,14 @@ void Object::turnBy(Vec3 anglesAboutOwnAxes) {
 }
 
 void Object::setLocalPose(const Pose& pose) {
-    rememberPoseBeforeStep();
+    if (isBlended() && !world().isStepping() && pose.position == local_.position) {
+        // Turned on the spot between steps: its travel is still drawn smoothly.
+        const Quat turn = pose.rotation * glm::conjugate(local_.rotation);
+        localBeforeStep_.rotation = turn * localBeforeStep_.rotation;
+        localBeforeStep_.scale = pose.scale;
+    } else {
+        rememberPoseBeforeStep();
+    }
     local_ = pose;
     markStale();
 }

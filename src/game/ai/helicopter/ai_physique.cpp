@@ -1,5 +1,7 @@
 #include "game/ai/helicopter/ai_physique.h"
 
+#include <utility>
+
 #include "engine/scene/clock.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/ai/traffic/traffic_car.h"
 
+#include <utility>
+
 #include "engine/scene/chance.h"
 #include "game/ai/traffic/inst_destroy_traffic.h"
 

@@ -1,5 +1,7 @@
 #include "game/ai/traffic/vanto_fast_traffic.h"
 
+#include <utility>
+
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
 #include "game/ai/traffic/change_by_speed.h"
