@@ -7,6 +7,7 @@
 #include "content/screens/dialogs.h"
 #include "content/screens/flight_interface.h"
 #include "content/sounds/sounds.h"
+#include "content/vehicles/traffic.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
@@ -72,6 +73,7 @@ void buildFlightScene(const Map& map) {
     monitors.add<ManageQuality>();
     monitors.add<Fps>();
     map.build();
+    addTraffic(map.roads);
     addBonusStars(map);
     ManageMission& manager = addMissionManager(map);
     addDialogs(manager);

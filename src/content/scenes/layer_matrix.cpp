@@ -21,8 +21,10 @@ constexpr struct {
                  maskOf(water, crashVolume, playerZone, rocketTarget, armouredTarget)},
     {gear, solidScenery | maskOf(water)},
     {obstacle, solidScenery | maskOf(actionZone, loadZone)},
-    {traffic, solidScenery | vehicles},
-    {missionVehicle, solidScenery | vehicles | maskOf(vehicleZone, spotlight)},
+    // Vehicles of one kind keep apart by their driving. Where that fails, as when one appears on
+    // top of another, it is better that they pass through each other than jam the road.
+    {traffic, solidScenery | maskOf(missionVehicle)},
+    {missionVehicle, solidScenery | maskOf(water, vehicleZone, spotlight)},
     {frontSensor, vehicles | maskOf(player)},
     {spawnBox, maskOf(waypoint)},
     {debris, solidScenery},

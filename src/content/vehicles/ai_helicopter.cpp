@@ -12,9 +12,15 @@ constexpr float passingReach = 16;
 constexpr float arrivingReach = 2.5f;
 
 AiFlightTunables tunablesOf(const Flight& flight) {
-    return {.MAXPSEED_ALTITUDE = 9, .MAXPSEED_ROTATION = 80, .MAXPSEED_TRANSLATION = flight.speed,
-            .ATTENUATION_TRANSLATION = drag, .ATTENUATION_ALTITUDE = 8, .ATTENUATION_ROTATION = 120,
-            .ACCELERATION_TRANSLATION = 48, .ACCELERATION_ALTITUDE = 30, .ACCELERATION_ROTATION = 420};
+    return {.MAXPSEED_ALTITUDE = 9,
+            .MAXPSEED_ROTATION = 80,
+            .MAXPSEED_TRANSLATION = flight.speed,
+            .ATTENUATION_TRANSLATION = drag,
+            .ATTENUATION_ALTITUDE = 8,
+            .ATTENUATION_ROTATION = 120,
+            .ACCELERATION_TRANSLATION = 48,
+            .ACCELERATION_ALTITUDE = 30,
+            .ACCELERATION_ROTATION = 420};
 }
 
 std::vector<Ref<ParcoursInit>> addCourse(Object& parent, const Path& course) {
@@ -34,7 +40,8 @@ std::vector<Ref<ParcoursInit>> addCourse(Object& parent, const Path& course) {
 
 AiHelicopter addAiHelicopter(Object& parent, const Flight& flight) {
     Object& helicopter = parent.addChild("AI", placeAlong(flight.course, 0).pose());
-    const HelicopterModel model = addAirborneHelicopter(helicopter.addChild("AIModele"), flight.helicopter, flight.paint);
+    const HelicopterModel model =
+        addAirborneHelicopter(helicopter.addChild("AIModele"), flight.helicopter, flight.paint);
     model.mainRotor.spindle.setName("ai_pale1");
     model.tailRotor.spindle.setName("ai_pale2");
     helicopter.add<Body>({.mass = 1000, .inertia = 3000, .gravity = false});

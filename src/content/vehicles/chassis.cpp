@@ -53,10 +53,15 @@ Chassis::Chassis(const Coachwork& coachwork, float kilograms)
 
 MeshView& Chassis::addTo(Object& car) const {
     MeshView& view = car.add<MeshView>(body);
-    car.add<Body>({.mass = mass, .centreOfMass = worldUp * lowCentreOfMass, .drag = 0.05f, .angularDrag = 0.5f});
+    car.add<Body>({.mass = mass,
+                   .centreOfMass = worldUp * lowCentreOfMass,
+                   .drag = 0.05f,
+                   .angularDrag = 0.5f});
     car.add<Collider>({.shape = BoxShape{size - worldUp * groundClearance},
-                       .centre = worldUp * (size.y + groundClearance) / 2.0f, .friction = 0.6f});
-    for (std::size_t corner = 0; corner < std::size(corners); ++corner) addWheel(car, *this, corner);
+                       .centre = worldUp * (size.y + groundClearance) / 2.0f,
+                       .friction = 0.6f});
+    for (std::size_t corner = 0; corner < std::size(corners); ++corner)
+        addWheel(car, *this, corner);
     return view;
 }
 
@@ -69,11 +74,15 @@ TrafficCar& Chassis::addLaneDriver(Object& car, float topSpeed) const {
     car.add<CarControllerVanto>(tunablesOf(*this, topSpeed));
 
     // The lanes' own speed limits slow it for the bends. A long car needs more lock for each.
-    CarAIControlVanto& driver = car.add<CarAIControlVanto>({.brakeCondition = BrakeCondition::NeverBrake,
-        .steerSensitivity = 0.014f * hub.z, .accelSensitivity = 0.6f, .lateralWanderDistance = 0.5f, .driving = true});
+    CarAIControlVanto& driver =
+        car.add<CarAIControlVanto>({.brakeCondition = BrakeCondition::NeverBrake,
+                                    .steerSensitivity = 0.014f * hub.z,
+                                    .accelSensitivity = 0.6f,
+                                    .lateralWanderDistance = 0.5f,
+                                    .driving = true});
     TrafficCar& follower = car.add<TrafficCar>();
     follower.aiControl = driver;
-    follower.changeDistance = 4.5f + hub.z;
+    follower.changeDistance = 2.5f + hub.z + topSpeed / 20;
     follower.changeMaxSpeed = true;
     return follower;
 }

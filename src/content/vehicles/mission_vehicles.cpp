@@ -15,44 +15,55 @@ namespace {
 
 constexpr float massPerCubicMetre = 120;
 constexpr float boldCornering = 8;
-constexpr float runOut = 16;   // beyond a route's end, where the lane's speed falls to nothing
-constexpr float seamGap = 10;  // left out on either side of where a loop closes
+constexpr float runOut = 16;  // beyond a route's end, where the lane's speed falls to nothing
+constexpr float seamGap = 7;  // left out on either side of where a loop closes
 constexpr float checkpointReach = 8;
 
 Chassis chassisOf(const Coachwork& coachwork) {
     return {coachwork, massPerCubicMetre * coachwork.size.x * coachwork.size.y * coachwork.size.z};
 }
 
-MeshView& addVehicle(Object& parent, const Coachwork& coachwork, const Chassis& chassis, const Place& start) {
+MeshView& addVehicle(Object& parent, const Coachwork& coachwork, const Chassis& chassis,
+                     const Place& start) {
     Object& car = parent.addChild("Mission car", start.above(0.2f).pose());
     car.layer = layers::missionVehicle;
     car.tag = missionVehicleTag;
     const SoundClip engine = coachwork.isTracked ? sounds::tankEngine() : sounds::carEngine();
-    car.addChild("Engine").add<SoundSource>({.clip = engine, .volume = 0.6f, .loop = true, .playsWhenEnabled = true, .spatialBlend = 1});
-    if (coachwork.policeLamp) addPoliceLights(car, {.rightLamp = *coachwork.policeLamp, .startsOn = true});
+    car.addChild("Engine").add<SoundSource>({.clip = engine,
+                                             .volume = 0.6f,
+                                             .loop = true,
+                                             .playsWhenEnabled = true,
+                                             .spatialBlend = 1});
+    if (coachwork.policeLamp)
+        addPoliceLights(car, {.rightLamp = *coachwork.policeLamp, .startsOn = true});
     return chassis.addTo(car);
 }
 
-// From where the car starts: to the end and a little beyond, or once round.
-Path wayOf(const Drive& drive) {
+std::vector<LanePoint> pointsToTheEnd(const Drive& drive) {
     const float total = lengthOf(drive.route);
-    if (!drive.loops) {
-        Path way = stretchOf(drive.route, drive.startAt, total);
-        way.push_back(placeAlong(drive.route, total).ahead(runOut));
-        return way;
-    }
-    Path round = stretchOf(drive.route, seamGap, total - seamGap);
-    const Path once = round;
-    round.insert(round.end(), once.begin(), once.end());
-    return stretchOf(round, drive.startAt, drive.startAt + lengthOf(round) / 2 - seamGap / 2);
+    Path way = stretchOf(drive.route, drive.startAt, total);
+    way.push_back(placeAlong(drive.route, total).ahead(runOut));
+    return pointsAlong(way, {.topSpeed = drive.speed, .endSpeed = 0, .cornering = boldCornering});
+}
+
+// They are the first of several laps, so that their speeds allow for where the loop closes.
+std::vector<LanePoint> pointsOfOneLap(const Drive& drive) {
+    const Path once = stretchOf(drive.route, seamGap, lengthOf(drive.route) - seamGap);
+    const float lap = lengthOf(once) + distance(once.back(), once.front());
+    Path laps;
+    for (int count = 0; count < 3; ++count) laps.insert(laps.end(), once.begin(), once.end());
+    const Path way = stretchOf(laps, drive.startAt, drive.startAt + 1.5f * lap);
+    std::vector<LanePoint> points =
+        pointsAlong(way, {.topSpeed = drive.speed, .cornering = boldCornering});
+    std::erase_if(points, [lap](const LanePoint& point) { return point.distance >= lap - 1; });
+    points.front().percentOfTopSpeed = points.back().percentOfTopSpeed;
+    return points;
 }
 
 Waypoints_Holder& addOwnLane(Object& parent, const Drive& drive) {
-    // Where a loop closes there may be a corner that the lane's speeds know nothing of.
-    const float endSpeed = drive.loops ? drive.speed / 2 : 0;
     Object& ways = parent.addChild("Route");
-    Waypoints_Holder& lane = addLane(ways, wayOf(drive), {.topSpeed = drive.speed, .endSpeed = endSpeed, .cornering = boldCornering});
-    if (drive.loops) lane.at(0).percentspeed = std::min(lane.at(0).percentspeed, 50.0f);
+    Waypoints_Holder& lane =
+        addLane(ways, drive.loops ? pointsOfOneLap(drive) : pointsToTheEnd(drive));
     ways.add<globalChangeName>().ChangeNames();
     return lane;
 }
@@ -71,7 +82,10 @@ AIChecks& addCheckpoints(Object& parent, const Path& way, float speed) {
 
 void buildBurst(Object& root) {
     addExplosion(root, 5);
-    root.add<SoundSource>({.clip = sounds::carSmash(), .playsWhenEnabled = true, .spatialBlend = 1, .nearDistance = 60});
+    root.add<SoundSource>({.clip = sounds::carSmash(),
+                           .playsWhenEnabled = true,
+                           .spatialBlend = 1,
+                           .nearDistance = 60});
     root.destroyAfter(explosionSeconds);
 }
 
@@ -102,7 +116,8 @@ AIMain& addRunawayCar(Object& parent, const Coachwork& coachwork, const Drive& d
 MeshView& addParkedVehicle(Object& parent, const Coachwork& coachwork, const Place& place) {
     Object& car = parent.addChild("Parked vehicle", place.pose());
     car.layer = layers::structure;
-    car.add<Collider>({.shape = BoxShape{coachwork.size}, .centre = worldUp * coachwork.size.y / 2.0f});
+    car.add<Collider>(
+        {.shape = BoxShape{coachwork.size}, .centre = worldUp * coachwork.size.y / 2.0f});
     return car.add<MeshView>(parkedModel(coachwork));
 }
 

@@ -32,17 +32,24 @@ const Vec3 backstage{0, -500, 0};
 const struct {
     Vec2 centre;
     Vec2 size;
-} spawnBoxes[] = {{{0, 215}, {200, 150}}, {{-150, 120}, {100, 240}}, {{150, 120}, {100, 240}}, {{0, -90}, {300, 120}}};
+} spawnBoxes[] = {{{0, 215}, {200, 150}},
+                  {{-150, 120}, {100, 240}},
+                  {{150, 120}, {100, 240}},
+                  {{0, -90}, {300, 120}}};
 constexpr float spawnBoxHeight = 600;
 
 void addFrontSensor(TrafficCar& follower, const Chassis& chassis) {
-    Object& sensor = follower.object().addChild("Sensor", {{0, 1.5f, (chassis.size.z + sensorLength) / 2}});
+    Object& sensor =
+        follower.object().addChild("Sensor", {{0, 1.5f, (chassis.size.z + sensorLength) / 2}});
     sensor.layer = layers::frontSensor;
-    sensor.add<Collider>({.shape = BoxShape{{chassis.size.x + 0.4f, 4, sensorLength}}, .trigger = true});
+    sensor.add<Collider>(
+        {.shape = BoxShape{{chassis.size.x + 0.4f, 4, sensorLength}}, .trigger = true});
     AIChecker& checker = sensor.add<AIChecker>();
     checker.trafficCar = follower;
     checker.beepAudio = sensor.add<SoundSource>({.spatialBlend = 1, .nearDistance = 30});
-    checker.beepClips = chassis.size.z > heavyLength ? std::vector{sounds::truckHorn()} : std::vector{sounds::carHorn(), sounds::doubleHorn()};
+    checker.beepClips = chassis.size.z > heavyLength
+                            ? std::vector{sounds::truckHorn()}
+                            : std::vector{sounds::carHorn(), sounds::doubleHorn()};
 }
 
 shaderAlpha& addFade(Object& car) {
@@ -75,20 +82,21 @@ void addKnockAway(Object& car) {
 
 Template trafficCar(std::string name, const Coachwork& coachwork) {
     return {std::move(name), [chassis = Chassis(coachwork, carMass)](Object& car) {
-        car.layer = layers::traffic;
-        car.setPosition(backstage);
-        chassis.addTo(car);
-        addFrontSensor(chassis.addLaneDriver(car, topSpeed), chassis);
-        addComingAndGoing(car, chassis);
-        addKnockAway(car);
-    }};
+                car.layer = layers::traffic;
+                car.setPosition(backstage);
+                chassis.addTo(car);
+                addFrontSensor(chassis.addLaneDriver(car, topSpeed), chassis);
+                addComingAndGoing(car, chassis);
+                addKnockAway(car);
+            }};
 }
 
 // Each is as likely as the next, so the common kinds come in more colours.
 std::vector<Template> trafficCars() {
     using namespace palette;
     std::vector<Template> cars(3, trafficCar("Taxi", vehicles::taxi()));
-    const auto add = [&cars](const char* name, Coachwork (*kind)(Color), std::vector<Color> paints) {
+    const auto add = [&cars](const char* name, Coachwork (*kind)(Color),
+                             std::vector<Color> paints) {
         for (const Color paint : paints) cars.push_back(trafficCar(name, kind(paint)));
     };
     add("Saloon", vehicles::saloon, {silver, blue, white, teal, purple, brick});

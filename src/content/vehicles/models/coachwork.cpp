@@ -17,19 +17,23 @@ std::vector<Vec3> ringOf(const Section& cut) {
                                   {w, cut.top - shoulder, cut.z},
                                   {w - 1.3f * shoulder, cut.top, cut.z}};
     std::vector<Vec3> ring = right;
-    for (auto point = right.rbegin(); point != right.rend(); ++point) ring.push_back(*point * Vec3(-1, 1, 1));
+    for (auto point = right.rbegin(); point != right.rend(); ++point)
+        ring.push_back(*point * Vec3(-1, 1, 1));
     return ring;
 }
 
 Panel endOf(const Section& cut, float outward) {
     const float left = cut.halfWidth * outward;
     const float top = std::min(cut.top, cut.bottom + 0.6f);
-    return {{{{left, cut.bottom, cut.z}, {left, top, cut.z}, {-left, top, cut.z}, {-left, cut.bottom, cut.z}}}};
+    return {{{{left, cut.bottom, cut.z},
+              {left, top, cut.z},
+              {-left, top, cut.z},
+              {-left, cut.bottom, cut.z}}}};
 }
 
 Shape bumperOn(const Section& cut) {
     const Shape bar = box({2 * cut.halfWidth + 0.06f, 0.16f, 0.24f}).painted(palette::gunmetal);
-    const Shape plate = box({0.46f, 0.12f, 0.28f}).painted(palette::white);
+    const Shape plate = box({0.46f, 0.11f, 0.3f}).painted(palette::white);
     return (bar + plate).at({0, cut.bottom + 0.04f, cut.z});
 }
 
@@ -53,7 +57,8 @@ Shape Panel::patch(Vec2 across, Vec2 up) const {
     const auto point = [this](float u, float v) {
         return lerp(lerp(corners[0], corners[3], u), lerp(corners[1], corners[2], u), v);
     };
-    const Shape flush = face({point(across.x, up.x), point(across.x, up.y), point(across.y, up.y), point(across.y, up.x)});
+    const Shape flush = face({point(across.x, up.x), point(across.x, up.y), point(across.y, up.y),
+                              point(across.y, up.x)});
     return flush.at(flush.vertices.front().normal * proud);
 }
 
@@ -61,18 +66,23 @@ Shape Panel::panes(int count, Vec2 across, Vec2 up) const {
     const float pillar = 0.1f / distance(corners[0], corners[3]);
     const float pitch = (across.y - across.x + pillar) / count;
     Shape row;
-    for (int pane = 0; pane < count; ++pane) row += patch(across.x + pane * pitch + Vec2(0, pitch - pillar), up);
+    for (int pane = 0; pane < count; ++pane)
+        row += patch(across.x + pane * pitch + Vec2(0, pitch - pillar), up);
     return row;
 }
 
 Panel Cabin::front() const {
-    return {{{{floor.halfWidth, floor.y, floor.front}, {roof.halfWidth, roof.y, roof.front},
-              {-roof.halfWidth, roof.y, roof.front}, {-floor.halfWidth, floor.y, floor.front}}}};
+    return {{{{floor.halfWidth, floor.y, floor.front},
+              {roof.halfWidth, roof.y, roof.front},
+              {-roof.halfWidth, roof.y, roof.front},
+              {-floor.halfWidth, floor.y, floor.front}}}};
 }
 
 Panel Cabin::back() const {
-    return {{{{-floor.halfWidth, floor.y, floor.back}, {-roof.halfWidth, roof.y, roof.back},
-              {roof.halfWidth, roof.y, roof.back}, {floor.halfWidth, floor.y, floor.back}}}};
+    return {{{{-floor.halfWidth, floor.y, floor.back},
+              {-roof.halfWidth, roof.y, roof.back},
+              {roof.halfWidth, roof.y, roof.back},
+              {floor.halfWidth, floor.y, floor.back}}}};
 }
 
 Panel Cabin::right() const {
@@ -81,14 +91,17 @@ Panel Cabin::right() const {
 }
 
 Shape Cabin::shell() const {
-    const auto whole = [](const Panel& side) { return face({side.corners.begin(), side.corners.end()}); };
+    const auto whole = [](const Panel& side) {
+        return face({side.corners.begin(), side.corners.end()});
+    };
     const auto rim = [this](float inset, float rise) {
         const float x = roof.halfWidth - inset, y = roof.y + rise;
         const float back = roof.back + 1.5f * inset, front = roof.front - 1.5f * inset;
         return std::vector<Vec3>{{-x, y, back}, {-x, y, front}, {x, y, front}, {x, y, back}};
     };
     const auto crown = rim(0.14f, 0.07f);
-    return whole(front()) + whole(back()) + whole(right()).withMirror() + skinned({rim(0, 0), crown}) + face(crown);
+    return whole(front()) + whole(back()) + whole(right()).withMirror() +
+           skinned({rim(0, 0), crown}) + face(crown);
 }
 
 Shape Cabin::windows(int panes) const {
@@ -99,23 +112,32 @@ Shape Cabin::windows(int panes) const {
 
 Shape wheel(float radius) {
     const float rim = 0.6f * radius, side = tyreHalfWidth;
-    const Shape tyre = lathed({{0, -side}, {radius, -side}, {radius, 0.6f * side}, {0.85f * radius, side}, {0, side}}, 10);
-    const Shape spokes = sheet({0.25f * rim, 0.6f * rim}).at({0, side + 0.02f, 0.6f * rim}).inRing(4);
-    return (tyre.painted(palette::rubber) + disc(rim, 8).at({0, side + 0.01f, 0}).painted(palette::silver) +
-            spokes.painted(palette::gunmetal)).turned({0, 0, -90});
+    const Shape tyre = lathed(
+        {{0, -side}, {radius, -side}, {radius, 0.6f * side}, {0.85f * radius, side}, {0, side}},
+        10);
+    const Shape spokes =
+        sheet({0.25f * rim, 0.6f * rim}).at({0, side + 0.02f, 0.6f * rim}).inRing(4);
+    return (tyre.painted(palette::rubber) +
+            disc(rim, 8).at({0, side + 0.01f, 0}).painted(palette::silver) +
+            spokes.painted(palette::gunmetal))
+        .turned({0, 0, -90});
 }
 
 Shape plainWheel(float radius) {
     const float side = 0.9f * tyreHalfWidth, inside = 0.95f * radius;
-    const Shape tyre = lathed({{inside, -side}, {inside, side}, {0, side}}, 6).painted(palette::rubber);
-    return (tyre + disc(0.5f * radius, 4).at({0, tyreHalfWidth, 0}).painted(palette::silver)).turned({0, 0, -90});
+    const Shape tyre =
+        lathed({{inside, -side}, {inside, side}, {0, side}}, 6).painted(palette::rubber);
+    return (tyre + disc(0.5f * radius, 4).at({0, tyreHalfWidth, 0}).painted(palette::silver))
+        .turned({0, 0, -90});
 }
 
 void fitOut(Coachwork& vehicle, const Section& tail, const Section& nose) {
     const Panel front = endOf(nose, 1), back = endOf(tail, -1);
     const Vec2 lampHeight{0.42f, 0.82f};
-    vehicle.lamps += front.patch({0.05f, 0.26f}, lampHeight).withMirror().painted(palette::sunlight);
-    vehicle.lamps += back.patch({0.05f, 0.26f}, lampHeight).withMirror().painted(palette::red.shaded(1.15f));
+    vehicle.lamps +=
+        front.patch({0.05f, 0.26f}, lampHeight).withMirror().painted(palette::sunlight);
+    vehicle.lamps +=
+        back.patch({0.05f, 0.26f}, lampHeight).withMirror().painted(palette::red.shaded(1.15f));
     vehicle.matt += front.patch({0.3f, 0.7f}, {0.36f, 0.78f}).painted(palette::black);
     vehicle.details += bumperOn(nose) + bumperOn(tail);
 

@@ -39,7 +39,8 @@ void CarAIControlVanto::onStep() {
 
 float CarAIControlVanto::caution() const {
     if (brakeCondition == BrakeCondition::NeverBrake) return 0;
-    const float spinning = fractionBetween(0, cautiousMaxAngle, length(body_->spin()) * cautiousAngularVelocityFactor);
+    const float spinning =
+        fractionBetween(0, cautiousMaxAngle, length(body_->spin()) * cautiousAngularVelocityFactor);
     if (brakeCondition == BrakeCondition::TargetDistance) {
         const float left = distance(target->position(), object().position());
         return std::max(spinning, fractionBetween(cautiousMaxDistance, 0, left));
@@ -53,7 +54,8 @@ float CarAIControlVanto::caution() const {
 float CarAIControlVanto::pedal() const {
     const float desired = carController->maxSpeed * lerp(1, cautiousSpeedFactor, caution());
     const float lacking = desired - carController->CurrentSpeed;
-    const float steady = clamp(lacking * (lacking < 0 ? brakeSensitivity : accelSensitivity), -1, 1);
+    const float steady =
+        clamp(lacking * (lacking < 0 ? brakeSensitivity : accelSensitivity), -1, 1);
     return steady * lerp(1 - accelWanderAmount, 1, wander(accelWanderSpeed));
 }
 

@@ -8,11 +8,14 @@ namespace {
 constexpr float smallSpeedShare = 0.05f;
 
 // Rises fast from 0 and levels out at 1.
-float curved(float factor) { return 1 - square(1 - factor); }
+float curved(float factor) {
+    return 1 - square(1 - factor);
+}
 
 float gearBoundary(float even, float bias) {
     const auto cube = [](float value) { return value * value * value; };
-    return bias < 0.5f ? lerp(even, cube(even), 1 - 2 * bias) : lerp(even, 1 - cube(1 - even), 2 * bias - 1);
+    return bias < 0.5f ? lerp(even, cube(even), 1 - 2 * bias)
+                       : lerp(even, 1 - cube(1 - even), 2 * bias - 1);
 }
 
 }  // namespace
@@ -21,20 +24,24 @@ void CarControllerVanto::onCreate() {
     body_ = object().get<Body>();
     wheels = object().findAllBelow<WheelVanto>();
     for (int gear = 0; gear <= NumGears(); ++gear) {
-        gearDistribution.push_back(gearBoundary(1.0f * gear / NumGears(), advanced.gearDistributionBias));
+        gearDistribution.push_back(
+            gearBoundary(1.0f * gear / NumGears(), advanced.gearDistributionBias));
     }
     smallSpeed = smallSpeedShare * maxSpeed;
     maxReversingSpeed = maxSpeed * advanced.reversingSpeedFactor;
 }
 
-void CarControllerVanto::onEnable() { body_->setCentreOfMass(worldUp * adjustCentreOfMass); }
+void CarControllerVanto::onEnable() {
+    body_->setCentreOfMass(worldUp * adjustCentreOfMass);
+}
 
 void CarControllerVanto::Move(float steerInput, float accelBrakeInput) {
     readPedal(immobilized ? 0 : accelBrakeInput);
     measureSpeed();
     changeGear();
     driveWheels(steerInput);
-    if (anyOnGround) body_->applyForce(-worldUp * curvedSpeedFactor * advanced.downForce, Axes::own);
+    if (anyOnGround)
+        body_->applyForce(-worldUp * curvedSpeedFactor * advanced.downForce, Axes::own);
     measureRevs();
     if (!anyOnGround && preserveDirectionWhileInAir) alignWithFlight();
 }
@@ -49,7 +56,8 @@ void CarControllerVanto::readPedal(float pedal) {
 
 void CarControllerVanto::measureSpeed() {
     CurrentSpeed = dot(body_->velocity(), object().forward());
-    SpeedFactor = fractionBetween(0, reversing ? maxReversingSpeed : maxSpeed, std::abs(CurrentSpeed));
+    SpeedFactor =
+        fractionBetween(0, reversing ? maxReversingSpeed : maxSpeed, std::abs(CurrentSpeed));
     curvedSpeedFactor = reversing ? 0 : curved(SpeedFactor);
 }
 
@@ -57,9 +65,11 @@ void CarControllerVanto::changeGear() {
     if (!reversing) {
         if (SpeedFactor < gearDistribution[GearNum] && GearNum > 0) --GearNum;
         const bool grips = AvgSkid < advanced.skidGearLockFactor;
-        if (SpeedFactor > gearDistribution[GearNum + 1] && grips && GearNum < NumGears() - 1) ++GearNum;
+        if (SpeedFactor > gearDistribution[GearNum + 1] && grips && GearNum < NumGears() - 1)
+            ++GearNum;
     }
-    const float withinGear = fractionBetween(gearDistribution[GearNum], gearDistribution[GearNum + 1], std::abs(AvgPowerWheelRpmFactor));
+    const float withinGear = fractionBetween(
+        gearDistribution[GearNum], gearDistribution[GearNum + 1], std::abs(AvgPowerWheelRpmFactor));
     GearFactor = lerp(GearFactor, withinGear, advanced.gearFactorSmoothing * stepTime);
 }
 
@@ -88,7 +98,8 @@ float CarControllerVanto::steer(float steerInput) {
     float rate = steeringResponseSpeed * lerp(1, maxSpeedSteerResponse, curvedSpeedFactor);
     const float limit = maxSteerAngle * lerp(1, maxSpeedSteerAngle, curvedSpeedFactor);
     if (steerInput == 0) rate *= advanced.steeringCorrection;
-    if (sign(steerInput) != sign(CurrentSteerAngle)) rate *= advanced.oppositeLockSteeringCorrection;
+    if (sign(steerInput) != sign(CurrentSteerAngle))
+        rate *= advanced.oppositeLockSteeringCorrection;
     CurrentSteerAngle = moveToward(CurrentSteerAngle, limit * steerInput, rate * stepTime);
     return CurrentSteerAngle;
 }

@@ -20,7 +20,8 @@ void KitCar::onStep() {
     const float limit = lerp(topSpeed, std::min(cornerSpeed, topSpeed), std::abs(steerInput));
     const float drive = motorInput * clamp(limit - speed(), -1, 1) * acceleration;
     for (const Ref<WheelCollider>& wheel : wheels_) {
-        const float leverage = body_->mass() * wheel->def().radius / static_cast<float>(wheels_.size());
+        const float leverage =
+            body_->mass() * wheel->def().radius / static_cast<float>(wheels_.size());
         wheel->motorTorque = drive * leverage;
         wheel->brakeTorque = brakeInput * braking * leverage;
         if (wheel->object().localPosition().z > 0) wheel->steerAngle = steerAngle_;

@@ -17,7 +17,8 @@ public:
         const WheelCollider& wheel = *wheel_;
         if (!wheel.isOnGround()) return;
         rolled_ = wrap(rolled_ + wheel.rpm() / 60 * 360 * frameTime(), 360);
-        object().setLocalPose({wheel.object().localPosition() - worldUp * wheel.hubDrop(), fromAngles({rolled_, wheel.steerAngle, 0})});
+        object().setLocalPose({wheel.object().localPosition() - worldUp * wheel.hubDrop(),
+                               fromAngles({rolled_, wheel.steerAngle, 0})});
     }
 
 private:

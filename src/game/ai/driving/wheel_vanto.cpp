@@ -16,7 +16,9 @@ constexpr float skidRate = 2;
 constexpr float degreesPerSecondPerRpm = 6;
 
 // Slip sets in at once and dies away slowly.
-float lingering(float current, float target) { return target > current ? target : lerp(current, target, stepTime); }
+float lingering(float current, float target) {
+    return target > current ? target : lerp(current, target, stepTime);
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void WheelVanto::beforeFirstFrame() {
     forwardStiffness = wheelCollider->forwardGrip;
     MaxRpm = rpmAt(car->maxSpeed);
     rb = wheelCollider->body();
-    if (!skidTrailsDetachedParent) skidTrailsDetachedParent = createObject("Skid Trails - Detached");
+    if (!skidTrailsDetachedParent)
+        skidTrailsDetachedParent = createObject("Skid Trails - Detached");
 }
 
 void WheelVanto::onStep() {
@@ -42,7 +45,9 @@ void WheelVanto::onStep() {
     measureSpring();
 }
 
-float WheelVanto::rpmAt(float speed) const { return speed / (2 * pi * wheelCollider->def().radius) * 60; }
+float WheelVanto::rpmAt(float speed) const {
+    return speed / (2 * pi * wheelCollider->def().radius) * 60;
+}
 
 void WheelVanto::measureSlip() {
     const float pace = car->SpeedFactor;
@@ -50,7 +55,8 @@ void WheelVanto::measureSlip() {
     const float slide = sideways * slideThreshold * lerp(0.5f, 1, pace);
     sideSlideFactor = lingering(sideSlideFactor, fractionBetween(0, car->maxSpeed, slide));
 
-    const float spin = clamp01(toDegrees(length(rb->spin())) * spinoutPerDegree * lerp(1, 0.5f, pace));
+    const float spin =
+        clamp01(toDegrees(length(rb->spin())) * spinoutPerDegree * lerp(1, 0.5f, pace));
     spinoutFactor = lingering(spinoutFactor, lerp(0, spin, pace + (powered ? car->AccelInput : 0)));
 
     const float calm = 1 - car->BurnoutTendency();
@@ -75,7 +81,8 @@ void WheelVanto::measureRpm() {
 }
 
 void WheelVanto::measureSkid() {
-    const float sliding = std::max(sideSlideFactor, spinoutFactor) * length(rb->velocity()) * skidPerSpeed;
+    const float sliding =
+        std::max(sideSlideFactor, spinoutFactor) * length(rb->velocity()) * skidPerSpeed;
     const float skid = std::max(2 * burnoutFactor, sliding) * (1 + skidDeadZone) - skidDeadZone;
     SkidFactor = moveToward(SkidFactor, clamp01(skid), skidRate * stepTime);
 }
@@ -83,7 +90,8 @@ void WheelVanto::measureSkid() {
 void WheelVanto::measureSpring() {
     const WheelDef& def = wheelCollider->def();
     const float travel = def.suspensionTravel;
-    const auto hit = physics().cast({object().position(), -object().up(), travel + def.radius, maskOf(layers::ground)});
+    const auto hit = physics().cast(
+        {object().position(), -object().up(), travel + def.radius, maskOf(layers::ground)});
     OnGround = hit.has_value();
     suspensionSpringPos = hit ? def.radius - hit->distance : -travel;
     springCompression = fractionBetween(-travel, travel, suspensionSpringPos);

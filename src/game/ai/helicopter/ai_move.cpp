@@ -31,7 +31,8 @@ void AiMove::Avancer(float force) {
 void AiMove::Tourner(float force) {
     aiPhysique->setForce(AiPhysique::yaw, coefForce * force);
     rotYPadValue = force;
-    if (std::abs(rotYAccValue) < slightCommand || std::abs(force) > strongCommand) aiPhysique->setGoalRotY(coefForce * force);
+    if (std::abs(rotYAccValue) < slightCommand || std::abs(force) > strongCommand)
+        aiPhysique->setGoalRotY(coefForce * force);
 }
 
 void AiMove::Strafe(float force) {

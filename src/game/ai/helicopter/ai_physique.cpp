@@ -43,10 +43,18 @@ void AiPhysique::beforeFirstFrame() {
 
 void AiPhysique::setForce(Axis axis, float force) {
     switch (axis) {
-        case yaw: forceX = force * ACCELERATION_ROTATION; break;
-        case vertical: forceY = force * ACCELERATION_ALTITUDE; break;
-        case forward: forceZ = force * ACCELERATION_TRANSLATION; break;
-        case sideways: forceXZ = force * ACCELERATION_TRANSLATION; break;
+        case yaw:
+            forceX = force * ACCELERATION_ROTATION;
+            break;
+        case vertical:
+            forceY = force * ACCELERATION_ALTITUDE;
+            break;
+        case forward:
+            forceZ = force * ACCELERATION_TRANSLATION;
+            break;
+        case sideways:
+            forceXZ = force * ACCELERATION_TRANSLATION;
+            break;
     }
 }
 
@@ -55,7 +63,9 @@ void AiPhysique::setGoalRotY(float value) {
     goalRotHeliY = clamp(goal, -MAX_ROTATION_Y, MAX_ROTATION_Y);
 }
 
-void AiPhysique::setGoalRotZ(float value) { goalRotHeliZ = clamp(value * tiltPerCommand, -MAX_ROTATION_Z, MAX_ROTATION_Z); }
+void AiPhysique::setGoalRotZ(float value) {
+    goalRotHeliZ = clamp(value * tiltPerCommand, -MAX_ROTATION_Z, MAX_ROTATION_Z);
+}
 
 void AiPhysique::fctMakeDemiTour(int sens) {
     if (makeDemiTour != 0) return;
@@ -73,7 +83,8 @@ void AiPhysique::move() {
 }
 
 void AiPhysique::turn() {
-    if (makeDemiTour == 0) vitesseX = pushed(vitesseX, forceX, MAXPSEED_ROTATION, ATTENUATION_ROTATION, frameTime());
+    if (makeDemiTour == 0)
+        vitesseX = pushed(vitesseX, forceX, MAXPSEED_ROTATION, ATTENUATION_ROTATION, frameTime());
     const float yawStep = makeDemiTour == 0 ? vitesseX * frameTime() : advanceUTurn();
     object().setRotation(fromHeading(yawStep) * object().rotation());
     tiltModel();

@@ -8,7 +8,9 @@ namespace {
 // With the goal further off its nose, the forward command is left as it is.
 constexpr float aheadAngle = 70;
 
-float coasting(float speed, float drag) { return square(speed) / (2 * drag); }
+float coasting(float speed, float drag) {
+    return square(speed) / (2 * drag);
+}
 
 // The command that closes an error on one axis; none when the present push is right.
 std::optional<float> correction(float error, float coast, float least, float push) {
@@ -29,10 +31,12 @@ float AiPointToPointMove::go(Vec3 goal) {
     Param2Point& way = myParam2Point;
     way.calculParam(aiHeli->position(), goal, aiHeli->heading());
     measureCoasting();
-    if (const auto turn = correction(way.angleXZ, distanceRotationForDcc, minAngle, physiqueAi->forceX)) {
+    if (const auto turn =
+            correction(way.angleXZ, distanceRotationForDcc, minAngle, physiqueAi->forceX)) {
         aiMove->Tourner(*turn);
     }
-    if (const auto climb = correction(way.distanceY, distanceAltitudeForDcc, minDistance, physiqueAi->forceY)) {
+    if (const auto climb =
+            correction(way.distanceY, distanceAltitudeForDcc, minDistance, physiqueAi->forceY)) {
         aiMove->Altitude(*climb);
     }
     if (std::abs(way.angleXZ) < aheadAngle) advance();

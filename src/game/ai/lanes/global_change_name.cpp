@@ -6,9 +6,9 @@ namespace game {
 
 void globalChangeName::ChangeNames() {
     countWaypoints = 0;
-    for (int laneNumber = 0; Object* lane : object().children()) {
+    for (int laneNumber = 0; Object * lane : object().children()) {
         lane->setName("w" + std::to_string(++laneNumber));
-        for (int number = 0; Object* point : lane->children()) {
+        for (int number = 0; Object * point : lane->children()) {
             Waypoint& waypoint = *point->get<Waypoint>();
             waypoint.holderId = laneNumber;
             waypoint.id = ++number;

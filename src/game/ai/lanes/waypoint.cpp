@@ -10,9 +10,13 @@ constexpr float deeperThanAnyMap = 100'000;
 
 }  // namespace
 
-Waypoints_Holder& Waypoint::lane() const { return *object().parent()->get<Waypoints_Holder>(); }
+Waypoints_Holder& Waypoint::lane() const {
+    return *object().parent()->get<Waypoints_Holder>();
+}
 
-void Waypoint::addWaypoint(bool cameraEditor) { lane().addwaypoint(cameraEditor); }
+void Waypoint::addWaypoint(bool cameraEditor) {
+    lane().addwaypoint(cameraEditor);
+}
 
 void Waypoint::ToGround() {
     hit = physics().cast({.from = object().position(), .length = deeperThanAnyMap});

@@ -42,7 +42,9 @@ void Waypoints_Holder::scaleSpeeds() {
 }
 
 void Waypoints_Holder::chainCheckpoints() {
-    const auto checkpoint = [this](int index) { return waypoints[index]->object().get<AIChecks>(); };
+    const auto checkpoint = [this](int index) {
+        return waypoints[index]->object().get<AIChecks>();
+    };
     for (int index = 0; index < std::ssize(waypoints); ++index) {
         const int next = indexAfter(index);
         if (next > 0 || circleChecks) checkpoint(index)->nextId = checkpoint(next);
@@ -61,7 +63,8 @@ void Waypoints_Holder::checkRay(Vec3 position) {
 
 void Waypoints_Holder::append(Vec3 position, Quat rotation) {
     const std::string name = "w" + std::to_string(waypoints.size() + 1);
-    waypoints.push_back(instantiate(wayinst, {position, rotation, &object(), name}).get<Waypoint>());
+    waypoints.push_back(
+        instantiate(wayinst, {position, rotation, &object(), name}).get<Waypoint>());
 }
 
 void Waypoints_Holder::groundall() {
@@ -90,7 +93,8 @@ void Waypoints_Holder::drawLines() const {
     for (int index = 0; index < std::ssize(waypoints); ++index) {
         const int next = indexAfter(index);
         if (!waypoints[index] || !waypoints[next] || (next == 0 && !loopGizmos)) continue;
-        debugDrawing().line(waypoints[index]->object().position(), waypoints[next]->object().position(), color);
+        debugDrawing().line(waypoints[index]->object().position(),
+                            waypoints[next]->object().position(), color);
     }
 }
 

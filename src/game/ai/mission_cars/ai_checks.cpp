@@ -11,7 +11,9 @@ Vec3 AIChecks::getGoal(int mode, Vec3 lastGoal) const {
     const auto points = std::span(allPos).subspan(1);
     if (mode == eitherWay) mode = rulesRandom().below(2);
     if (mode == anyPoint || !nextId) return rulesRandom().oneOf(points)->position();
-    const auto away = [&](const Ref<Object>& point) { return length(flat(point->position() - lastGoal)); };
+    const auto away = [&](const Ref<Object>& point) {
+        return length(flat(point->position() - lastGoal));
+    };
     return std::ranges::min(points, {}, away)->position();
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-constexpr int escapeTypes[] = {Config::typeNoEscape, Config::typeNoEscapeRocket, Config::typeNoEscapeMagnet};
+constexpr int escapeTypes[] = {Config::typeNoEscape, Config::typeNoEscapeRocket,
+                               Config::typeNoEscapeMagnet};
 
 constexpr float crawlingSpeed = 1;
 constexpr float caughtAfter = 4;
@@ -43,7 +44,8 @@ void AIMain::onFrame() {
     releaseBody();
     if (waitsToBegin()) return;
     if (waitBeginDist > 0) {
-        AnglePlayer = angleBetween(flat(myPlayer->forward()), flat(object().position() - myPlayer->position()));
+        AnglePlayer = angleBetween(flat(myPlayer->forward()),
+                                   flat(object().position() - myPlayer->position()));
     }
     const float left = myAIMove->go(vGoal);
     if (isStuck()) return CarDestroy();
@@ -84,7 +86,8 @@ void AIMain::passCheckpoint() {
 }
 
 void AIMain::onTriggerBegin(Collider& other) {
-    const bool fatal = other.layer() == layers::water || (canExplose && other.layer() == layers::obstacle);
+    const bool fatal =
+        other.layer() == layers::water || (canExplose && other.layer() == layers::obstacle);
     if (fatal && isPlaying()) CarDestroy();
 }
 
@@ -93,7 +96,9 @@ void AIMain::CarDestroy() {
     inOUT = true;
     ForceFinnish();
     if (script_) referee_->isOUT(true);
-    if (balloonExplode) instantiate(balloonExplode, {object().position() + worldUp * burstHeight, object().rotation()});
+    if (balloonExplode)
+        instantiate(balloonExplode,
+                    {object().position() + worldUp * burstHeight, object().rotation()});
 }
 
 void AIMain::ForceFinnish() {

@@ -27,8 +27,8 @@ bool AIChecker::holdsUp(const Object& other) const {
     if (&other == &trafficCar->object()) return true;
     const Ref<AIChecker> sensor = other.get<TrafficCar>() ? other.findBelow<AIChecker>() : nullptr;
     return sensor && std::ranges::any_of(sensor->aiCars, [this](const Ref<Object>& ahead) {
-        return ahead && holdsUp(*ahead);
-    });
+               return ahead && holdsUp(*ahead);
+           });
 }
 
 void AIChecker::reconsider() {

@@ -37,7 +37,8 @@ bool checkerBox::leadsInward(const Waypoint& waypoint) const {
     const Waypoints_Holder& lane = waypoint.lane();
     const Waypoint& next = lane.at(lane.indexAfter(waypoint.id - 1));
     const Vec3 centre = Center->position();
-    return distance(waypoint.object().position(), centre) > distance(next.object().position(), centre);
+    return distance(waypoint.object().position(), centre) >
+           distance(next.object().position(), centre);
 }
 
 }  // namespace game

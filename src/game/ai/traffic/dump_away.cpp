@@ -35,7 +35,8 @@ void DumpAway::stopDriving() {
     object().get<TrafficCar>()->setEnabled(false);
     object().get<CarAIControlVanto>()->setEnabled(false);
     object().get<CarControllerVanto>()->setEnabled(false);
-    for (const char* wheel : wheelNames) object().findChild(wheel)->get<WheelCollider>()->setEnabled(false);
+    for (const char* wheel : wheelNames)
+        object().findChild(wheel)->get<WheelCollider>()->setEnabled(false);
 }
 
 void DumpSFX::playSFX(const Object& camera, const Object& thrown) {

@@ -12,7 +12,8 @@ namespace game {
 inline constexpr const char* missionVehicleTag = "missionAI";
 
 // The children of a car that carry its wheel colliders.
-inline constexpr const char* wheelNames[] = {"FRCollider", "FLCollider", "RRCollider", "RLCollider"};
+inline constexpr const char* wheelNames[] = {"FRCollider", "FLCollider", "RRCollider",
+                                             "RLCollider"};
 
 class DumpAway : public Component {
 public:

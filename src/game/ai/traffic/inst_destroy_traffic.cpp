@@ -39,7 +39,8 @@ void InstDestroyTraffic::place() {
     probeGround(tg2->position(), tg2pos);
     probeGround(lerp(tg1->position(), tg2->position(), 0.5f), YhitSpawn);
     angleSpawn = -anglesOf(facing(tg2pos - tg1pos)).x;
-    car.place(atHeight(onMap(car.position()), YhitSpawn.y + addYspawn), fromAngles({angleSpawn, car.heading(), 0}));
+    car.place(atHeight(onMap(car.position()), YhitSpawn.y + addYspawn),
+              fromAngles({angleSpawn, car.heading(), 0}));
 
     if (setByTrafficManager) {
         firstCkechPoint = playerCamera;
@@ -51,7 +52,8 @@ void InstDestroyTraffic::place() {
 }
 
 void InstDestroyTraffic::probeGround(Vec3 above, Vec3& ground) const {
-    const auto hit = physics().cast({.from = above + worldUp, .length = probeLength, .layers = layerMaskSpawn});
+    const auto hit =
+        physics().cast({.from = above + worldUp, .length = probeLength, .layers = layerMaskSpawn});
     if (hit) ground = hit->point;
 }
 
@@ -70,7 +72,8 @@ void InstDestroyTraffic::noticeNearness() {
     waitRepiat -= frameTime();
     if (waitRepiat > 0) return;
     waitRepiat = nearCheckPeriod;
-    if (distance(object().position(), secondCheckPoint->position()) > nearShare * hideDistance) return;
+    if (distance(object().position(), secondCheckPoint->position()) > nearShare * hideDistance)
+        return;
     hideDistance *= nearShare;
     playerCamera = secondCheckPoint;
     canRepiat = false;

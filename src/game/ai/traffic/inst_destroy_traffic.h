@@ -38,7 +38,8 @@ public:
     Vec3 YhitSpawn{0};
     float angleSpawn = 0;
 
-    // ---- Its removal. A car that has once come near goes sooner, measured from the camera's parent.
+    // ---- Its removal. A car that has once come near goes sooner, measured from the camera's
+    // parent.
     float distanceNow = 0;
     bool goHide = false;
     Ref<Object> firstCkechPoint;

@@ -18,7 +18,9 @@ void TrafficCar::goBrake(bool CanDriving) {
     aiControl->brakeSensitivity = CanDriving ? gentleBraking : emergencyBraking;
 }
 
-void TrafficCar::onCreate() { carVanto = object().get<CarControllerVanto>(); }
+void TrafficCar::onCreate() {
+    carVanto = object().get<CarControllerVanto>();
+}
 
 void TrafficCar::beforeFirstFrame() {
     maxSpeed = carVanto->maxSpeed;
@@ -57,7 +59,8 @@ Waypoint& TrafficCar::turnByPath() {
         if (loopPath) pathNow = 0;
         KnowPath = loopPath;
     }
-    require(choice >= 0 && choice < std::ssize(wayPoint->Turns), "a path takes a turn that is not there");
+    require(choice >= 0 && choice < std::ssize(wayPoint->Turns),
+            "a path takes a turn that is not there");
     return *wayPoint->Turns[choice];
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 const Vec3 outOfTheWay(-5555);
 
-int drawIndex(const auto& choices) { return rulesRandom().below(static_cast<int>(choices.size())); }
+int drawIndex(const auto& choices) {
+    return rulesRandom().below(static_cast<int>(choices.size()));
+}
 
 }  // namespace
 
