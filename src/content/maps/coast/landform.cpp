@@ -150,6 +150,12 @@ std::shared_ptr<const HeightField> sculpt() {
 
 }  // namespace
 
+float distantHeight(Vec2 point) {
+    const float beyond = std::max(std::abs(point.x), point.y) - mapSide / 2;
+    const float ranges = 260 * smoothStep(0, 900, beyond) * smoothStep(-700, 100, point.y);
+    return withSea(point, inlandHeight(point) + ranges * Noise{600, 2, 8}.ridges(point));
+}
+
 const std::shared_ptr<const HeightField>& landform() {
     static const std::shared_ptr<const HeightField> field = sculpt();
     return field;

@@ -109,7 +109,9 @@ const RoadGraph& roads() {
 
 const Path& river() {
     static const Path middle = curveThrough({{-320, lakeLevel, 810},
-                                             {-275, lakeLevel, 715},
+                                             riverSource.shifted({0, 0, 25}),
+                                             riverSource,
+                                             riverSource.shifted({0, 0, -25}),
                                              {-243, 9.4f, 590},
                                              {-268, 8, 445},
                                              {-355, 6.2f, 305},
@@ -118,7 +120,9 @@ const Path& river() {
                                              {-330, 2.8f, -90},
                                              {-305, 1.5f, -250},
                                              {-360, 0.3f, -410},
+                                             places::underSouthBridge.ahead(-25),
                                              places::underSouthBridge,
+                                             places::underSouthBridge.ahead(25),
                                              places::riverMouth},
                                             10);
     return middle;

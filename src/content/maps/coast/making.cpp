@@ -1,37 +1,54 @@
 #include "content/maps/coast/making.h"
 
-#include "content/models/kit/solids.h"
-#include "content/palette.h"
-#include "engine/physics/collider.h"
-#include "engine/render/light.h"
-#include "engine/render/mesh_view.h"
-#include "engine/render/terrain/terrain.h"
-#include "game/core/state/layers.h"
+#include "content/maps/stage/stage.h"
+#include "content/maps/stage/water.h"
 
 namespace content::coast {
+namespace {
+
+Scenery allScenery() {
+    using namespace places;
+    Scenery scenery(map(), landform());
+    for (const Place& open : {coastRoadLayBy, yardForecourt, passLayBy, mountainLedge, rescueIslet})
+        scenery.take({open, 32});
+    for (const auto add : {addCity, addHeliport, addHarbour, addShore, addVillage, addBridges,
+                           addArmyBase, addWreckingYard, addFarmland, addSuburbs, addWilds}) {
+        add(scenery);
+    }
+    return scenery;
+}
+
+const Stage& stage() {
+    static const Stage made(allScenery(), {.weather = {.air = {.fogDensity = 0.00042f}},
+                                           .groundColor = groundColor,
+                                           .distantColor = distantColor,
+                                           .distantHeight = distantHeight});
+    return made;
+}
+
+// The water that reaches north or south from that z.
+Plot waterFrom(float edge, Vec3 middle, float width) {
+    return {Place{middle}, Vec2(width, 2 * std::abs(middle.z - edge))};
+}
+
+}  // namespace
 
 SharedTexture minimap() {
-    return share(Image(4, 4, palette::grass));
+    return stage().minimap();
 }
 
 void prepare() {
-    landform();
+    stage();
 }
 
 void build() {
-    Object& ground = createObject("Terrain");
-    ground.tag = "Terrain";
-    ground.layer = layers::ground;
-    ground.add<Terrain>(std::make_shared<Landscape>(
-        LandscapeDefinition{.heights = landform(), .colors = Image(4, 4, palette::grass)}));
-    ground.add<Collider>({.shape = HeightFieldShape{landform()}});
-    Object& sea = createObject("Sea");
-    sea.layer = layers::water;
-    sea.add<MeshView>(share(sheet(Vec2(mapSide)).painted(palette::deepWater)),
-                      makeMaterial({.shading = Shading::water, .blending = Blending::alpha}));
-    sea.add<Collider>(
-        {.shape = BoxShape{{mapSide, 30, mapSide}}, .centre = {0, -15, 0}, .trigger = true});
-    createObject("Directional light", {.rotation = fromAngles({42, 40, 0})}).add<Light>();
+    stage().build();
+    addStillWater("Sea", waterFrom(seaInlet, {0, seaLevel, -2400}, 8600));
+    addStillWater("Lake", waterFrom(lakeOutlet, places::lake, 430));
+    const Path& middle = river();
+    addRiver(stretchOf(middle, distanceAlong(middle, riverSource.spot()),
+                       distanceAlong(middle, places::underSouthBridge.spot())),
+             riverWidth);
 }
 
 }  // namespace content::coast

@@ -1,0 +1,117 @@
+// The colours of the coast's ground, and its woods and rocks.
+#include "content/maps/coast/making.h"
+#include "content/maps/land/noise.h"
+#include "content/maps/stage/water.h"
+#include "content/models/buildings/airfield.h"
+#include "content/models/nature/rocks.h"
+#include "engine/math/curve.h"
+
+namespace content::coast {
+namespace {
+
+using namespace palette;
+using namespace places;
+
+constexpr float treeLine = 150;
+constexpr float snowLine = 215;
+constexpr float tooSteepForSoil = 0.85f;
+
+Color greenAt(const GroundSample& ground, float mottle) {
+    const Color lush = lerp(grass, meadow, 0.4f + 1.1f * Noise{170, 2, 11}(ground.point));
+    const Color alpine = lerp(lush, lerp(meadow, olive, 0.55f), smoothStep(80, 170, ground.height));
+    return lerp(alpine, lerp(leaf, pine, 0.55f), woodedness(ground)).shaded(1 + 0.07f * mottle);
+}
+
+Color withRockAndSnow(Color color, const GroundSample& ground, float mottle) {
+    const float bare = ground.steepness + 0.2f * mottle +
+                       0.5f * smoothStep(treeLine - 30, snowLine, ground.height);
+    const float strata = std::sin(ground.height * 0.35f + 5 * mottle);
+    color = lerp(color, lerp(rock, dust, 0.2f).shaded(0.92f + 0.07f * strata + 0.1f * mottle),
+                 smoothStep(tooSteepForSoil - 0.15f, tooSteepForSoil + 0.05f, bare));
+    return lerp(color, snow,
+                smoothStep(snowLine, snowLine + 10,
+                           ground.height + 40 * mottle - 22 * (ground.steepness - 1)));
+}
+
+GroundSample sampleAt(const Scenery& scenery, Vec2 point) {
+    const Vec3 normal = scenery.ground->normalAt(point);
+    return {point, scenery.ground->heightAt(point), length(onMap(normal)) / normal.y};
+}
+
+TreeKind kindAt(const GroundSample& ground, Random& random) {
+    const float conifers =
+        Noise{200, 1, 13}(ground.point) + (ground.height - 40) / 45 + random.around(0.4f);
+    if (conifers > 0) return TreeKind::pine;
+    return random.chance(0.3f) ? TreeKind::birch : TreeKind::oak;
+}
+
+void growWild(Scenery& scenery, Vec2 point) {
+    constexpr float loneTrees = 0.018f, loneBushes = 0.014f, loneRocks = 0.012f;
+    Random& random = scenery.random;
+    if (!scenery.isFree(point)) return;
+    const GroundSample ground = sampleAt(scenery, point);
+    if (ground.height < waterLevelAt(point) + 2.5f || ground.height > treeLine + 20) return;
+    if (ground.steepness > 0.5f && random.chance(loneRocks)) {
+        scenery.add({.trim = crag(random.between(4.0f, 10.0f), rock, random)},
+                    scenery.onGround(point));
+    } else if (ground.steepness > tooSteepForSoil) {
+        return;
+    } else if (random.chance(woodedness(ground) + loneTrees)) {
+        scenery.plant(kindAt(ground, random), point, 1.15f);
+    } else if (random.chance(loneBushes)) {
+        scenery.plant(TreeKind::bush, point);
+    }
+}
+
+}  // namespace
+
+float waterLevelAt(Vec2 point) {
+    static const Curve byNorthing = [] {
+        std::vector<Vec2> levels;
+        for (const Vec3 onRiver : reversed(resampled(river(), 100)))
+            levels.push_back({onRiver.z, onRiver.y});
+        return Curve(levels);
+    }();
+    constexpr float valleyWest = -620, valleyEast = -150;
+    return point.x > valleyWest && point.x < valleyEast ? byNorthing(point.y) : seaLevel;
+}
+
+float woodedness(const GroundSample& ground) {
+    const Vec2 point = ground.point;
+    const float west = smoothStep(-430, -620, point.x) * smoothStep(-520, -330, point.y);
+    const float slopes = smoothStep(38, 60, ground.height);
+    const float likelihood = std::max(0.62f * west, 0.48f * slopes) -
+                             smoothStep(treeLine - 40, treeLine + 20, ground.height);
+    const float clearing = smoothStep(75, 45, distance(point, forestClearing.spot()));
+    return smoothStep(0.3f, 0.42f, likelihood + 0.75f * Noise{210, 3, 12}(point)-2 * clearing);
+}
+
+Color groundColor(const GroundSample& ground) {
+    const float water = waterLevelAt(ground.point), dry = ground.height - water;
+    if (dry < 0) return bedColor(-dry * (water > seaLevel ? 1.4f : 1));
+    const float mottle = Noise{26, 2, 10}(ground.point);
+    const float beachHeight = ground.point.y < seaInlet ? 3.6f : 1.2f;
+    const Color land =
+        lerp(sand, greenAt(ground, mottle),
+             smoothStep(beachHeight - 0.5f, beachHeight + 0.3f, dry + 0.6f * mottle));
+    return lerp(foam, withRockAndSnow(land, ground, mottle), smoothStep(0, 0.3f, dry));
+}
+
+Color distantColor(const GroundSample& ground) {
+    return ground.height < seaLevel ? bedColor(-ground.height)
+                                    : lerp(groundColor(ground), pine,
+                                           0.35f * smoothStep(snowLine, treeLine, ground.height));
+}
+
+void addWilds(Scenery& scenery) {
+    scenery.take({forestClearing, 48});
+    scenery.addTrack({forestClearing, {-850, 0, 330}, forest, {-830, 0, 160}, {-790, 0, 105}}, 5,
+                     lerp(soil, sand, 0.4f));
+    scenery.add(watchtower(28, wood), lookoutTower);
+    scenery.take({lookoutTower, 22});
+    scenery.patches.push_back({{mountainLedge, 26}, lerp(rock, dust, 0.45f), 8});
+    scenery.scatter({Place{}, Vec2(mapSide - 10)}, 10,
+                    [&](Vec2 point) { growWild(scenery, point); });
+}
+
+}  // namespace content::coast

@@ -1,0 +1,162 @@
+#include "content/maps/land/ground_colors.h"
+
+#include "content/maps/land/in_parallel.h"
+
+namespace content {
+namespace {
+
+constexpr MapGrid grid{2048};
+
+// Nature has no sharp edges, so it is painted at half the size and enlarged.
+Image paintNature(const HeightField& ground, NaturalColor natural) {
+    constexpr MapGrid coarse{grid.side / 2};
+    Image image(coarse.side, coarse.side);
+    inParallel(coarse.side, [&](int y) {
+        for (int x = 0; x < coarse.side; ++x) {
+            const Vec2 point = coarse.pointAt(x, y);
+            const Vec3 normal = ground.normalAt(point);
+            image.pixel(x, y) = Pixel::of(
+                natural({point, ground.heightAt(point), length(onMap(normal)) / normal.y}));
+        }
+    });
+    return image;
+}
+
+Image doubled(const Image& small) {
+    Image large(2 * small.width(), 2 * small.height());
+    inParallel(large.height(), [&](int y) {
+        for (int x = 0; x < large.width(); ++x) {
+            const Pixel own = small.pixel(x / 2, y / 2);
+            const Pixel across = small.pixel(x / 2 + x % 2 * 2 - 1, y / 2),
+                        down = small.pixel(x / 2, y / 2 + y % 2 * 2 - 1);
+            const auto mean = [&](auto channel) {
+                return static_cast<std::uint8_t>(
+                    (2 * own.*channel + across.*channel + down.*channel) / 4);
+            };
+            large.pixel(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), 255};
+        }
+    });
+    return large;
+}
+
+void paint(Image& image, const Patch& patch) {
+    constexpr float furrowDepth = 0.07f;
+    grid.visit(patch.plot, patch.softness, [&](int x, int y, float cover) {
+        Color color = patch.color;
+        if (patch.furrowWidth > 0) {
+            const float across = patch.plot.toOwn(grid.pointAt(x, y)).x;
+            color = color.shaded(1 + furrowDepth * std::sin(2 * pi * across / patch.furrowWidth));
+        }
+        blend(image.pixel(x, y), color, cover);
+    });
+}
+
+// How deep in shadow each pixel lies, up to 255.
+class Shade {
+public:
+    Shade(const HeightField& ground, Vec3 sunlight)
+        : ground_(ground), shift_(onMap(sunlight) / -sunlight.y), depths_(grid.side * grid.side) {}
+
+    void castHills();
+    void cast(const Mesh& mesh);
+    void cast(const Tree& tree, const Bounds& model);
+    void darken(Image& image) const;
+
+private:
+    bool isBehindHill(Vec2 point) const;
+
+    void deepen(int x, int y, float depth) {
+        std::uint8_t& present = depths_[grid.indexOf(x, y)];
+        present = std::max(present, static_cast<std::uint8_t>(depth * 255));
+    }
+
+    const HeightField& ground_;
+    Vec2 shift_;  // of a shadow, for each metre of height
+    std::vector<std::uint8_t> depths_;
+};
+
+bool Shade::isBehindHill(Vec2 point) const {
+    const float height = ground_.heightAt(point);
+    for (float rise = 4; rise < 200; rise *= 1.8f) {
+        if (ground_.heightAt(point - shift_ * rise) > height + rise) return true;
+    }
+    return false;
+}
+
+void Shade::castHills() {
+    constexpr int stride = 3;
+    constexpr float depth = 0.6f;
+    inParallel(grid.side / stride, [&](int row) {
+        for (int x = 0; x + stride <= grid.side; x += stride) {
+            if (!isBehindHill(grid.pointAt(x + 1, row * stride + 1))) continue;
+            for (int pixel = 0; pixel < stride * stride; ++pixel)
+                deepen(x + pixel % stride, row * stride + pixel / stride, depth);
+        }
+    });
+}
+
+void Shade::cast(const Mesh& mesh) {
+    const auto shadowOf = [&](const Vertex& vertex) {
+        const Vec2 below = onMap(vertex.position);
+        return below +
+               shift_ * std::max(vertex.position.y - std::max(ground_.heightAt(below), 0.0f), 0.0f);
+    };
+    visitTriangles(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        grid.visitTriangle(shadowOf(a), shadowOf(b), shadowOf(c),
+                           [&](int x, int y) { deepen(x, y, 1); });
+    });
+}
+
+void Shade::cast(const Tree& tree, const Bounds& model) {
+    const Vec3 throwOfTop = atHeight(shift_, 0) * model.high.y * tree.scale;
+    const Plot shadow = Plot::strip(tree.foot + throwOfTop * 0.2f, tree.foot + throwOfTop * 0.65f,
+                                    model.size().z * tree.scale * 0.8f);
+    grid.visit(shadow, 0, [&](int x, int y, float cover) { deepen(x, y, 0.85f * cover); });
+}
+
+// Each pixel shares in its neighbours' shade, which softens the edges.
+void Shade::darken(Image& image) const {
+    constexpr Color skyLightAlone{0.56f, 0.61f, 0.73f};
+    inParallel(grid.side - 2, [&](int row) {
+        for (int x = 1, y = row + 1; x + 1 < grid.side; ++x) {
+            const std::uint8_t* depth = &depths_[grid.indexOf(x, y)];
+            const int sum =
+                2 * depth[0] + depth[-1] + depth[1] + depth[-grid.side] + depth[grid.side];
+            if (sum > 0)
+                blend(image.pixel(x, y), image.at(x, y) * skyLightAlone,
+                      static_cast<float>(sum) / (6 * 255));
+        }
+    });
+}
+
+}  // namespace
+
+Image paintGround(const Scenery& scenery, NaturalColor natural) {
+    Image image = doubled(paintNature(*scenery.ground, natural));
+    for (const Patch& patch : scenery.patches) paint(image, patch);
+    return image;
+}
+
+void castShadows(Image& ground, const Scenery& scenery, Vec3 sunlight) {
+    Shade shade(*scenery.ground, sunlight);
+    shade.castHills();
+    for (const Prop& prop : scenery.props) {
+        for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim}) shade.cast(*solid);
+    }
+    std::vector<Bounds> models;
+    for (const SharedMesh& model : treeModels()) models.push_back(model->bounds());
+    for (const Tree& tree : scenery.trees) shade.cast(tree, models[tree.kind]);
+    shade.darken(ground);
+}
+
+Image grassCoverOf(const Image& ground) {
+    constexpr int side = 1024;
+    return Image::painted(side, side, [&](Vec2 where) {
+        const glm::ivec2 pixel(where * ground.size());
+        const Color color = ground.at(pixel.x, pixel.y);
+        return colors::white.withAlpha(color.g > 1.2f * color.r && color.g > 1.7f * color.b ? 1
+                                                                                            : 0);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,79 @@
+#include "content/maps/scenery/districts.h"
+
+#include <map>
+#include <tuple>
+
+#include "content/maps/land/map_grid.h"
+#include "content/models/buildings/facades.h"
+#include "game/core/state/layers.h"
+
+namespace content {
+namespace {
+
+// What is seen from further off is cut into larger squares, which keeps the draw calls down.
+struct Tier {
+    int layer;
+    float squareSide;
+};
+constexpr Tier farTier{layers::plain, 500}, middleTier{layers::largeProps, 250},
+    nearTier{layers::smallProps, 170};
+
+constexpr float smallestOnSkyline = 17;
+
+class Merger {
+public:
+    void add(const Shape& shape, Tier tier) {
+        if (shape.vertices.empty()) return;
+        const Bounds bounds = shape.bounds();
+        const glm::ivec2 square((onMap(bounds.centre()) + mapSide) / tier.squareSide);
+        Meshes& meshes = squares_[{tier.layer, square.x, square.y}];
+        meshes.all += shape;
+        const Vec3 size = bounds.size();
+        if (tier.layer == farTier.layer && std::max({size.x, size.y, size.z}) > smallestOnSkyline)
+            meshes.skyline += shape;
+    }
+
+    std::vector<District> finish() {
+        std::vector<District> districts;
+        for (auto& [key, meshes] : squares_) {
+            districts.push_back(
+                {std::get<0>(key), share(std::move(meshes.all)),
+                 meshes.skyline.vertices.empty() ? nullptr : share(std::move(meshes.skyline))});
+        }
+        return districts;
+    }
+
+private:
+    struct Meshes {
+        Shape all, skyline;
+    };
+
+    std::map<std::tuple<int, int, int>, Meshes> squares_;
+};
+
+void sortBySlope(const Mesh& solid, Mesh& landable, Mesh& obstacles) {
+    constexpr float levelEnough = 0.97f;
+    visitTriangles(solid, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        const bool level =
+            unit(cross(b.position - a.position, c.position - a.position)).y > levelEnough;
+        Mesh& into = level ? landable : obstacles;
+        for (const Vertex& corner : {a, b, c}) into.indices.push_back(into.addVertex(corner));
+    });
+}
+
+}  // namespace
+
+Districts mergeIntoDistricts(const std::vector<Prop>& props) {
+    Merger merger;
+    Mesh landable, obstacles;
+    for (const Prop& prop : props) {
+        merger.add(prop.walls + withoutPattern(prop.body), farTier);
+        merger.add(withoutPattern(prop.trim), middleTier);
+        merger.add(withoutPattern(prop.clutter), nearTier);
+        for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim})
+            sortBySlope(*solid, landable, obstacles);
+    }
+    return {merger.finish(), share(std::move(landable)), share(std::move(obstacles))};
+}
+
+}  // namespace content

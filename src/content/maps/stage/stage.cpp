@@ -1,0 +1,165 @@
+#include "content/maps/stage/stage.h"
+
+#include <thread>
+
+#include "content/maps/land/backdrop.h"
+#include "content/maps/land/minimap.h"
+#include "content/maps/roads/road_surface.h"
+#include "content/maps/stage/edges.h"
+#include "content/models/buildings/facades.h"
+#include "content/sounds/sounds.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/terrain/terrain.h"
+#include "game/core/state/layers.h"
+#include "game/world/decoration/movers.h"
+#include "game/world/quality/limit_render_distance.h"
+#include "game/world/quality/manage_object.h"
+#include "game/world/sound/nature_sounds.h"
+
+namespace content {
+namespace {
+
+// Beyond this a district shows only its large things.
+constexpr float skylineDistance = 900;
+
+// Lights the windows as the daylight fails.
+class WindowLights : public Component {
+public:
+    explicit WindowLights(SharedMaterial walls) : walls_(std::move(walls)) {}
+
+    void onFrame() override {
+        constexpr Color lamplight{0.95f, 0.74f, 0.36f};
+        constexpr float dusk = 0.42f, night = 0.2f;
+        walls_->glow = lamplight.shaded(fractionBetween(dusk, night, atmosphere().ambient.g));
+    }
+
+private:
+    SharedMaterial walls_;
+};
+
+Object& addOnLayer(Object& parent, const char* name, int layer) {
+    Object& child = parent.addChild(name);
+    child.layer = layer;
+    return child;
+}
+
+void setSwinging(Object& object, float rate, float degrees) {
+    auto& swing = object.add<SinRotate>();
+    swing.HzX = rate;
+    swing.DistX = degrees;
+}
+
+void setDrifting(Object& object) {
+    auto& drift = object.add<SinMovement>();
+    drift.speed = 0.5f;
+    drift.magnitude = 1.2f;
+}
+
+// What turns is part of a landmark, and is never switched off.
+void addMover(Object& parent, const Mover& mover, const SharedMaterial& paint) {
+    Object& object = parent.addChild(mover.name, mover.place.pose());
+    object.add<MeshView>(mover.mesh, paint);
+    switch (mover.motion) {
+        case Motion::turning:
+            object.add<Muehlenrad>();
+            return;
+        case Motion::sweeping:
+            setSwinging(object, 0.5f, 80);
+            break;
+        case Motion::fluttering:
+            setSwinging(object, 2.4f, 14);
+            break;
+        case Motion::drifting:
+            setDrifting(object);
+            break;
+    }
+    object.add<DistanceObject>();
+}
+
+void addDistanceManagers() {
+    Object& managers = createObject("Distances");
+    managers.add<ManageObject>();
+    managers.add<LimitRenderDistance>({.SelfCamera = findOn<Camera>("Main Camera"),
+                                       .RenderLimitData = {{{"SmallProps"}, {"LargeProps"}}},
+                                       .lowDist = {70, 220},
+                                       .normDist = {180, 450},
+                                       .highDist = {280, 650}});
+}
+
+void addBirdsong() {
+    Object& spot = createObject("Birdsong");
+    auto& birds = spot.add<NatureSounds>();
+    birds.audi = &spot.add<SoundSource>({.clip = sounds::birds(), .volume = 0, .loop = true});
+    birds.pointStop = &spot;
+    birds.maxDist = 60;
+}
+
+}  // namespace
+
+Stage::Stage(Scenery scenery, const Nature& nature)
+    : mapNumber_(scenery.map.number),
+      weather_(nature.weather),
+      ground_(scenery.ground),
+      movers_(scenery.movers),
+      woodland_(scenery.trees) {
+    furnishRoads(scenery);
+    const std::jthread meanwhile([&] {
+        districts_ = mergeIntoDistricts(scenery.props);
+        roads_ = share(roadSurface(scenery));
+        backdrop_ = share(backdropAround(*ground_, nature.distantHeight, nature.distantColor));
+        facades();
+    });
+    makeLandscape(scenery, nature);
+}
+
+void Stage::makeLandscape(const Scenery& scenery, const Nature& nature) {
+    LandscapeDefinition land{.heights = ground_,
+                             .colors = paintGround(scenery, nature.groundColor),
+                             .treeKinds = treeModels(),
+                             .trees = scenery.trees};
+    minimap_ = share(drawMinimap(land.colors, scenery), {.repeats = false});
+    land.grassCover = grassCoverOf(land.colors);
+    castShadows(land.colors, scenery, weather_.sunlight());
+    landscape_ = std::make_shared<Landscape>(std::move(land));
+}
+
+void Stage::build() const {
+    addWeather(weather_, mapNumber_);
+    addLand();
+    addScenery();
+    addEdges();
+    addBirdsong();
+    addDistanceManagers();
+}
+
+void Stage::addLand() const {
+    Object& terrain = createObject("Terrain");
+    terrain.tag = "Terrain";
+    terrain.layer = layers::ground;
+    terrain.add<Terrain>(landscape_);
+    terrain.add<Collider>({.shape = HeightFieldShape{ground_}});
+    createObject("Backdrop").add<MeshView>(backdrop_, makeMaterial({.order = drawOrder::farSolid}));
+    createObject("Roads").add<MeshView>(roads_, makeMaterial(roadMaterial()));
+}
+
+void Stage::addScenery() const {
+    Object& scenery = createObject("Scenery");
+    const SharedMaterial walls = makeMaterial({.texture = facades(), .gloss = 0.8f});
+    scenery.add<WindowLights>(walls);
+    for (const District& district : districts_.all) {
+        addOnLayer(scenery, "District", district.layer)
+            .add<MeshView>({.surfaces = {{district.mesh, walls}},
+                            .farLevels = {{skylineDistance, {district.skyline}}}});
+    }
+    addOnLayer(scenery, "Roofs", layers::ground)
+        .add<Collider>({.shape = MeshShape{districts_.landable}});
+    addOnLayer(scenery, "Walls", layers::structure)
+        .add<Collider>({.shape = MeshShape{districts_.obstacles}});
+    addOnLayer(scenery, "Woods", layers::structure).add<SolidTrees>(woodland_);
+    const SharedMaterial paint = makeMaterial();
+    for (const Mover& mover : movers_) addMover(scenery, mover, paint);
+}
+
+}  // namespace content
