@@ -14,6 +14,7 @@
 #include "game/core/stars/check_complete_levels.h"
 #include "game/core/startup/start_up.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/menus/display/car_menu.h"
 
 namespace content {
 namespace {
@@ -33,7 +34,20 @@ Object& createCamera() {
 
 void setLight() {
     atmosphere() = {};
-    createObject("Sun", {.rotation = fromAngles({40, 30, 0})}).add<Light>();
+    createObject("Sun", {.rotation = fromAngles({30, 15, 0})}).add<Light>({.intensity = 0.7f});
+}
+
+// The camera stands at the origin. The helicopter hovers left of the buttons, turned toward them.
+void addHelicopter() {
+    Object& stand = createObject("CarMenu");
+    const auto anchor = [&](float scale) -> Object& {
+        const Quat banked = fromAngles({0, 128, 0}) * fromAngles({7, 0, -9});
+        return stand.addChild("Anchor", {{-1.7f, -1.1f, 24}, banked, Vec3(scale)});
+    };
+    CarMenu& display = stand.add<CarMenu>();
+    display.RectanglePos = {anchor(1.15f), anchor(1.0f)};
+    display.SquerePos = {anchor(0.95f), anchor(0.82f)};
+    display.chinookPos = anchor(0.8f);
 }
 
 void addBackgrounds(Object& camera, Menu46& menu) {
@@ -67,6 +81,7 @@ void buildMenu() {
     createObject("StartUp").add<StartUp>();
     createObject("GarageAnalyticsTest").add<checkCompleteLevels>();
     setLight();
+    addHelicopter();
 
     Object& root = createObject("Menu");
     root.add<SoundSource>({.clip = sounds::menuTune(), .loop = true});

@@ -5,12 +5,14 @@
 #include "content/sounds/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/flow/manage_mission.h"
+#include "game/interface/gauges/tool_board.h"
 #include "game/menus/dialogs/advert_place.h"
 #include "game/menus/dialogs/loading_mission_gui.h"
 #include "game/menus/dialogs/lost_gui.h"
 #include "game/menus/dialogs/manage_dialog.h"
 #include "game/menus/dialogs/pause_gui.h"
 #include "game/menus/dialogs/win_gui.h"
+#include "game/menus/display/ui_active.h"
 
 namespace content {
 namespace {
@@ -77,6 +79,9 @@ void addDialogs(ManageMission& missions) {
     addWaysToGarage(missions);
 }
 
-void storeRecordsOnDialogs(const ManageMission&, ToolBoard&) {}
+void storeRecordsOnDialogs(const ManageMission& missions, ToolBoard& board) {
+    Object& canvas = *missions.pause->object().findAbove<ManageDialog>()->Canvas;
+    canvas.add<UIActive>().myTool = board;
+}
 
 }  // namespace content

@@ -96,9 +96,8 @@ void Menu46::onApplicationPause(bool paused) {
 // ---- The pages
 
 void Menu46::SelectUi(std::string ui) {
-    for (const auto& part : {uiMenu, uiOption, uiAbout, uiPub, uiLoading, uiAds, XPZi6, myCar}) {
-        if (part) part->setActive(false);
-    }
+    for (const auto& part : {uiMenu, uiOption, uiAbout, uiPub, uiLoading, uiAds, XPZi6, myCar})
+        part->setActive(false);
     if (ui == "Menu") showMainPage();
     if (ui == "About") showPage(*uiAbout, background2);
     if (ui == "Option") showPage(*uiOption, background2);
@@ -113,9 +112,7 @@ void Menu46::SelectUi(std::string ui) {
 void Menu46::showMainPage() {
     moveAdvertsOn(1);
     chooseUI->setActive(false);
-    for (const auto& part : {uiMenu, XPZi6, myCar}) {
-        if (part) part->setActive(true);
-    }
+    for (const auto& part : {uiMenu, XPZi6, myCar}) part->setActive(true);
     background->picture = background1;
 }
 
