@@ -1,5 +1,7 @@
 #include "content/catalogue.h"
 
+#include "content/garage/garage_scene.h"
+#include "content/garage/showrooms.h"
 #include "content/helicopters/fleet.h"
 #include "content/missions/missions.h"
 #include "content/scenes/flight_scene.h"
@@ -15,6 +17,8 @@ void registerAll() {
     registerServiceObjects();
     registerMissions();
     registerMenuScene();
+    registerGarageScene();
+    registerShowrooms();
     registerFlightScenes();
 }
 

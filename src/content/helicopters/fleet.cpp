@@ -1,5 +1,6 @@
 #include "content/helicopters/fleet.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/helicopters/airframes/airframes.h"
@@ -46,10 +47,34 @@ constexpr std::array<HelicopterType, helicopterCount> fleet{{
 }};
 // clang-format on
 
+// In percent. The best of the fleet fills its bar, and the worst still shows some.
+float rating(const HelicopterType& type, float HelicopterType::*quality) {
+    constexpr float lowestRating = 30;
+    const auto [worst, best] = std::ranges::minmax(fleet, {}, quality);
+    return lerp(lowestRating, 100, fractionBetween(worst.*quality, best.*quality, type.*quality));
+}
+
 }  // namespace
 
 FlightTunables HelicopterType::tunables() const {
     return {.FORWARD_MAXSPEED = topSpeed, .TURN_MAXSPEED = turnRate, .FORWARD_INERTIE_ACC = pickUp};
+}
+
+CarDescription HelicopterType::description() const {
+    constexpr float secondsPerHour = 3600;
+    return {.ID = id,
+            .Name = id,
+            .Acc100 = rating(*this, &HelicopterType::pickUp),
+            .Speed100 = rating(*this, &HelicopterType::topSpeed),
+            .Hand100 = rating(*this, &HelicopterType::turnRate),
+            .defaultColor = defaultColor,
+            .canColor = true,
+            .CompleteMapUnlock = mapToComplete != 0,
+            .mapNubmerUnlock = mapToComplete,
+            .TimeToUnlock = hoursToUnlock > 0,
+            .TimeToUnlockDay = static_cast<float>(hoursToUnlock * secondsPerHour /
+                                                  CarDescription::secondsPerLockUnit),
+            .StarToUnlock = price};
 }
 
 const HelicopterType& helicopterType(int number) {

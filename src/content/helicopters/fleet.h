@@ -2,8 +2,8 @@
 #pragma once
 
 #include "content/prelude.h"
-#include "engine/math/color.h"
 #include "game/helicopter/flight/flight_tunables.h"
+#include "game/menus/garage/car_info.h"
 
 namespace content {
 
@@ -27,6 +27,8 @@ struct HelicopterType {
     int mapToComplete = 0;
 
     FlightTunables tunables() const;
+    // For the garage, but without the paint's material.
+    CarDescription description() const;
 };
 
 // Numbered from 1.

@@ -1,5 +1,6 @@
 #include "content/scenes/flight_scene.h"
 
+#include "content/garage/hangar_pad.h"
 #include "content/maps/coast/coast.h"
 #include "content/scenes/bonus_stars.h"
 #include "content/scenes/layer_matrix.h"
@@ -62,6 +63,7 @@ ManageMission& addMissionManager(const Map& map) {
     ManageMission& manager = missions.add<ManageMission>();
     manager.mapN = map.number;
     addStartPads(manager, map);
+    addHangarPad(missions, map.hangarSpot);
     return manager;
 }
 

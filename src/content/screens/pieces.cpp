@@ -61,6 +61,12 @@ TextWidget& addHeading(Object& box, const std::string& key, float width) {
                     {.size = 23, .color = palette::navy});
 }
 
+TextWidget& addStarBank(Object& parent, Align anchor, Vec2 offset) {
+    Object& box = addBox(parent, "StarBank", {anchor, offset, {122, 54}});
+    addPicture(box, {Align::left, {10, -2}, {36, 36}}, look::starOn());
+    return addText(box, Layout::filling({48, 4, 12, 8}), look::outlined(23, Align::left));
+}
+
 Object& addButton(Object& parent, const Layout& layout, ButtonDefinition button) {
     const std::string name = "Button " + button.handler.name;
     Object& made =

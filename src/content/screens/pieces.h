@@ -36,6 +36,9 @@ Object& addWell(Object& parent, const Layout& layout);
 // A yellow band across the top edge of a box; returns its text.
 TextWidget& addHeading(Object& box, const std::string& key, float width = 260);
 
+// A box with a star; returns the text for their number.
+TextWidget& addStarBank(Object& parent, Align anchor, Vec2 offset);
+
 // The height sizes the icon and the letters. Less than twice as wide, it shows only its icon.
 Object& addButton(Object& parent, const Layout& layout, ButtonDefinition button);
 

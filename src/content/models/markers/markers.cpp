@@ -58,6 +58,11 @@ const Model& endPad() {
     return model;
 }
 
+const Model& hangarPad() {
+    static const Model model = pad("img/markers/hangar_pad.svg");
+    return model;
+}
+
 const SharedMesh& padSolid() {
     static const SharedMesh mesh =
         share(lathed({{padRadius + 0.6f, -0.05f}, {padRadius, padHeight}, {0, padHeight}}));

@@ -13,6 +13,7 @@ inline constexpr float padHeight = 0.15f;
 // Low round platforms that stand on the origin. The first surface is the painted top.
 const Model& startPad();
 const Model& endPad();
+const Model& hangarPad();
 const SharedMesh& padSolid();
 const SharedMesh& padTrigger();
 

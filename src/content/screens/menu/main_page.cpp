@@ -13,13 +13,6 @@ void addTitle(Object& page) {
     addLabel(logo, "tagline", {Align::bottom, {0, -7}, {224, 24}}, look::outlined(17));
 }
 
-void addStarBank(Object& page, Menu46& menu) {
-    Object& box = addBox(page, "StarBank", {Align::topRight, {-edge, edge}, {122, 54}});
-    addPicture(box, {Align::left, {10, -2}, {36, 36}}, look::starOn());
-    menu.StarNbLabel =
-        addText(box, Layout::filling({48, 4, 12, 8}), look::outlined(23, Align::left));
-}
-
 TextWidget& addRecord(Object& box, Align side, const std::string& iconName) {
     Object& half = addPanel(box, "Record", {.anchor = side, .stretch = {0.5f, 1}});
     addPicture(half, {Align::left, {12, -1}, {26, 26}}, icon(iconName));
@@ -64,7 +57,7 @@ void addMainPage(Object& canvas, Menu46& menu) {
     Object& page = addPanel(canvas, "MainPage");
     menu.uiMenu = page;
     addTitle(page);
-    addStarBank(page, menu);
+    menu.StarNbLabel = addStarBank(page, Align::topRight, {-edge, edge});
     addRecords(page, menu);
     addChoices(page, menu);
     addOutsideLinks(page, menu);

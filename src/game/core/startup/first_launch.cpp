@@ -32,7 +32,7 @@ double secondsSinceFirstLaunch() {
     double first = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, first);
     const bool isNumber = error == std::errc() && stop == end && std::isfinite(first);
-    return isNumber ? secondsSince2010() - first : 0;
+    return secondsSince2010() - (isNumber ? first : 0);
 }
 
 }  // namespace game

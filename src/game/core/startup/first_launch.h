@@ -6,7 +6,7 @@ namespace game {
 // Stores the present moment, unless one is stored already.
 void noteFirstLaunch();
 
-// 0 when what is stored is no number.
+// A stored moment that is no number counts as long ago, as a missing one does.
 double secondsSinceFirstLaunch();
 
 }  // namespace game

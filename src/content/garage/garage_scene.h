@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// "Garage": the twelve helicopters in their hangar.
+void registerGarageScene();
+
+}  // namespace content
