@@ -113,10 +113,11 @@ void addCity(Scenery& scenery) {
 }
 
 void addHeliport(Scenery& scenery) {
-    constexpr Color apron = Color::hex(0x9a9ea6);
+    constexpr Color apron = Color::hex(0xa9adb3);
     scenery.pave({{heliport, {200, 190}}, lawn, 12, 14});
     scenery.pave({{heliport.shifted({0, 0, 5}), {150, 130}, 8}, apron});
     scenery.pave({{heliport.shifted({85, 0, 10}), {45, 12}}, apron});
+    markSlabs(scenery, {heliport.shifted({0, 0, 5}), {154, 132}});
     markHelipad(scenery, start, blue);
     markHelipad(scenery, heliportApron, slate);
     addHangar(scenery, hangarSpot, blue);
@@ -132,6 +133,7 @@ void addHeliport(Scenery& scenery) {
 
 void addSuburbs(Scenery& scenery) {
     constexpr float reach = 620;
+    addFootballGround(scenery, footballGround);
     for (const Road& road : roads().roads()) {
         if (road.kind != RoadKind::country) continue;
         lineWithHouses(scenery, road.centre, [](Place lot) {

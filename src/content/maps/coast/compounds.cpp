@@ -38,11 +38,11 @@ void addRadar(Scenery& scenery, Place place) {
 
 Prop pileOfWrecks(Random& random) {
     Prop pile;
-    for (int level = 0, count = random.between(1, 5); level < count; ++level) {
+    for (int level = 0, count = random.between(2, 6); level < count; ++level) {
         const Shape wreck = parkedCar(lerp(anyCarPaint(random), rust, random.between(0.2f, 0.7f)))
-                                .scaled({1.1f, 0.8f, 1.1f});
+                                .scaled({1.3f, 1, 1.3f});
         pile.trim += wreck.turned({random.around(5), random.around(18), random.around(7)})
-                         .at({0, level - 0.15f, 0});
+                         .at({0, 1.15f * level - 0.2f, 0});
     }
     return pile;
 }
@@ -81,9 +81,13 @@ void addWreckingYard(Scenery& scenery) {
     scenery.add(grabCrane(), wreckingYard.shifted({-44, 0, -42}).headed(80));
     for (float along = -48; along < 50; along += 5) {
         scenery.add(pileOfWrecks(random), wreckingYard.shifted({along, 0, 49}));
-        if (along > -28 && along < 40)
+        if (std::abs(along) > 22)
+            scenery.add(pileOfWrecks(random), wreckingYard.shifted({along, 0, 37}));
+        if (along > -28 && along < 32)
             scenery.add(pileOfWrecks(random), wreckingYard.shifted({-52, 0, along}).headed(90));
     }
+    for (const float north : {-22, 0, 20})
+        scenery.add(containerStack(2, 2, random), wreckingYard.shifted({-40, 0, north}));
     for (const float east : {-22, -12, -3})
         scenery.add({.trim = crag(10, east < -20 ? gunmetal : rust, random)},
                     wreckingYard.shifted({east, 0, -47}));

@@ -26,7 +26,10 @@ constexpr Crop crops[] = {{wheat, 9, true},
                           {Color::hex(0xb5cf55), 8, true},
                           {Color::hex(0x5da843), 5},
                           {Color::hex(0xc99d58), 7},
-                          {Color::hex(0xa488c9), 5}};
+                          {Color::hex(0xa996c4), 5},
+                          {Color::hex(0x86b94a), 10},
+                          {wheat, 12, true},
+                          {Color::hex(0x6fae4a), 6}};
 
 bool isArable(const Scenery& scenery, const Plot& field) {
     constexpr float lowest = 6, highest = 48;
@@ -95,6 +98,17 @@ void addHiddenBarn(Scenery& scenery) {
     scenery.take({behindTheBarn, 40});
 }
 
+// A second ring, behind the houses on the green.
+void addOuterHomes(Scenery& scenery) {
+    constexpr float radius = 100, stride = 14;
+    for (float bearing = 0; bearing < 360; bearing += stride) {
+        const Place lot = scenery.onGround(villageGreen.headed(bearing).ahead(radius).turned(180));
+        const bool level = std::abs(lot.position.y - villageGreen.position.y) < 2.5f;
+        if (level && scenery.isFree(Plot(lot, 7)))
+            addHome(scenery, lot, {12, scenery.random.chance(0.5f) ? 10.5f : 7.5f, 9});
+    }
+}
+
 }  // namespace
 
 void addVillage(Scenery& scenery) {
@@ -106,7 +120,7 @@ void addVillage(Scenery& scenery) {
         scenery.addTrack({home, villageGreen.toward(home).ahead(34)}, 3.5f, dirt);
         scenery.take({home, 26});
     }
-    scenery.take({villageGreen, 75});
+    scenery.take({villageGreen, 72});
     scenery.add(church(), scenery.onGround({-135, 610}, 90));
     addMill(scenery, waterMill, waterMillHouse(), millWheel(), millWheelHub);
     scenery.addTrack({waterMill, {-150, 0, 575}, roads().nearest({-85, 570})}, 4, dirt);
@@ -115,7 +129,10 @@ void addVillage(Scenery& scenery) {
     scenery.take({lakeShore, 45});
     lineWithHouses(
         scenery, roads().route({junctions::crossroads, junctions::village, junctions::passSummit}),
-        [](Place lot) { return distance(lot.position, junctions::village.position) < 200; });
+        [](Place lot) { return distance(lot.position, junctions::village.position) < 260; });
+    addOuterHomes(scenery);
+    addOrchard(scenery, {{{-160, 0, 520}}, {40, 60}}, TreeKind::blossom);
+    addOrchard(scenery, {{{-10, 0, 520}}, {50, 40}}, TreeKind::oak);
 }
 
 void addFarmland(Scenery& scenery) {
@@ -133,6 +150,12 @@ void addFarmland(Scenery& scenery) {
     for (const PadSite& pad : map().pads)
         scenery.patches.push_back(
             {{pad.place, 24}, meadow.withAlpha(pad.place.position.y > cityLevel ? 0.9f : 0), 6});
+    for (const Place& pasture :
+         {Place{{-220, 0, 290}, 25}, Place{{-200, 0, 90}, -15}, Place{{210, 0, 255}, 10},
+          Place{{-190, 0, -420}, 5}, Place{{790, 0, 600}, 20}, Place{{860, 0, -180}, 30},
+          Place{{-520, 0, -400}, 10}, Place{{640, 0, 300}, -20}, Place{{-200, 0, -150}, 0}}) {
+        addPasture(scenery, {pasture, {64, 48}});
+    }
     addFields(scenery, {{850, 0, -420}, -2}, 4, 14);
     addFields(scenery, {{-70, 0, 215}, 4}, 2, 3);
     addFields(scenery, {{340, 0, 50}, 0}, 4, 1);

@@ -86,7 +86,8 @@ float withIslets(Vec2 point, float height) {
 float withLake(Vec2 point, float height) {
     const float gap = length((point - lake.spot()) / Vec2(1, 0.82f));
     if (gap > 400) return height;
-    const float ashore = gap - 188 + 20 * Noise{120, 2, 7}(point);
+    const float cove = 75 * smoothStep(150, 20, distance(point, lake.spot() + Vec2(-130, 130)));
+    const float ashore = gap - 188 + 20 * Noise{120, 2, 7}(point)-cove;
     if (ashore < 0) return lakeLevel - lakeDepth * smoothStep(0, -55, ashore) + ashore * 0.02f;
     return lerp(lakeLevel + ashore * 0.2f, height, smoothStep(5, 90, ashore));
 }
@@ -117,8 +118,9 @@ std::vector<Terrace> terraces() {
                              {{lookoutTower, 14}, 60},
                              {{lighthouse, 24}, 14},
                              {{rescueIslet, 31}, 14},
-                             {{mountainLedge, 28}, 12},
+                             {{mountainLedge.ahead(-14), {0, 28}, 28}, 12},
                              {{mountainPeak, 5}, 60}};
+    all.push_back({{footballGround, {100, 110}}, 20});
     for (const Place& open : {coastRoadLayBy, yardForecourt, passLayBy})
         all.push_back({{open, 28}, 30});
     for (const Place& turbine : windTurbines) all.push_back({{turbine, 8}, 50});
@@ -143,6 +145,7 @@ std::shared_ptr<const HeightField> sculpt() {
     ground.reshapeAlong({river()}, riverWidth / 2 + 65, riverValley);
     for (const auto& [plot, bank] : terraces()) ground.level(plot, std::min(bank, 20.0f));
     ground.level({waterMill.ahead(-4), 7}, 5);
+    ground.level({waterMill.moved({0, -6, 13}), {14, 10}}, 3);  // the pool under its wheel
     digHarbour(ground);
     ground.bed(roads(), 14);
     return ground.finish();
@@ -152,8 +155,8 @@ std::shared_ptr<const HeightField> sculpt() {
 
 float distantHeight(Vec2 point) {
     const float beyond = std::max(std::abs(point.x), point.y) - mapSide / 2;
-    const float ranges = 260 * smoothStep(0, 900, beyond) * smoothStep(-700, 100, point.y);
-    return withSea(point, inlandHeight(point) + ranges * Noise{600, 2, 8}.ridges(point));
+    const float ranges = 300 * smoothStep(50, 900, beyond) * smoothStep(-700, 100, point.y);
+    return withSea(point, inlandHeight(point) + ranges * Noise{520, 3, 8}.ridges(point));
 }
 
 const std::shared_ptr<const HeightField>& landform() {

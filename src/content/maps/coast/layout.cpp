@@ -49,7 +49,7 @@ std::vector<RoadDefinition> allRoads() {
                     crossroads),
         countryRoad(cityNorthWest, {{60, 5, -10}, {-40, 8, 15}, {-110, 13, 100}}, crossroads),
         countryRoad(crossroads, {{-110, 17, 300}, {-75, 18, 450}, {-85, 18, 570}}, village),
-        countryRoad(village, {{40, 24, 680}, {140, 34, 645}, {240, 45, 610}, {340, 57, 655}},
+        countryRoad(village, {{40, 26, 680}, {140, 36.5f, 645}, {240, 47, 610}, {340, 58.5f, 655}},
                     passSummit),
         countryRoad(passSummit, {{570, 63, 700}, {670, 55, 750}, {790, 45, 815}}, baseGate),
         countryRoad(baseGate, {{1000, 37, 740}, {1040, 32, 590}, {995, 27, 450}}, farm),

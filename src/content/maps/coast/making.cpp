@@ -13,13 +13,19 @@ Scenery allScenery() {
         scenery.take({open, 32});
     for (const auto add : {addCity, addHeliport, addHarbour, addShore, addVillage, addBridges,
                            addArmyBase, addWreckingYard, addFarmland, addSuburbs, addWilds}) {
+        // Each starts afresh, so that a change to one leaves the others as they were.
+        scenery.random = Random(1);
         add(scenery);
     }
     return scenery;
 }
 
 const Stage& stage() {
-    static const Stage made(allScenery(), {.weather = {.air = {.fogDensity = 0.00042f}},
+    static const Stage made(allScenery(), {.weather = {.air = {.ambient = {0.56f, 0.59f, 0.66f},
+                                                               .groundBounce = {1, 0.97f, 0.88f},
+                                                               .fogDensity = 0.00038f},
+                                                       .sunAngles = {38, 40, 0},
+                                                       .sunIntensity = 0.62f},
                                            .groundColor = groundColor,
                                            .distantColor = distantColor,
                                            .distantHeight = distantHeight});
@@ -44,7 +50,7 @@ void prepare() {
 void build() {
     stage().build();
     addStillWater("Sea", waterFrom(seaInlet, {0, seaLevel, -2400}, 8600));
-    addStillWater("Lake", waterFrom(lakeOutlet, places::lake, 430));
+    addStillWater("Lake", waterFrom(lakeOutlet, places::lake.shifted({-50, 0, 40}), 520));
     const Path& middle = river();
     addRiver(stretchOf(middle, distanceAlong(middle, riverSource.spot()),
                        distanceAlong(middle, places::underSouthBridge.spot())),

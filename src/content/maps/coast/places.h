@@ -70,6 +70,8 @@ inline constexpr float skyscraperHeight = 180;
 inline constexpr float skyscraperRoofSide = 40;  // flat and clear
 inline constexpr Place skyscraperRoof = skyscraper.above(skyscraperHeight);
 
+inline constexpr Place footballGround{{-20, cityLevel, -75}, 90};
+
 // ---- The harbour
 inline constexpr float quayEdge = -770;  // its z; it runs from x = 300 to 820
 inline constexpr Place harbour{{540, cityLevel, -700}};

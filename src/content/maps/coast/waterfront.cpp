@@ -1,6 +1,7 @@
 // The harbour, the shore with its islets, and the bridges.
 #include "content/maps/coast/making.h"
 #include "content/maps/scenery/furnishings.h"
+#include "content/maps/stage/water.h"
 #include "content/models/buildings/airfield.h"
 #include "content/models/buildings/bridges.h"
 #include "content/models/buildings/harbour_works.h"
@@ -23,7 +24,13 @@ Place onQuay(float x, float z, float heading = 0) {
 void addQuayWalls(Scenery& scenery) {
     constexpr float width = 18, depth = 24, sideLength = 70, proud = 0.03f;
     const auto addWall = [&](Place top, float length) {
-        Prop wall{.body = block({length, depth, width}, concrete).at({0, proud - depth, 0})};
+        const Plan plan = rectangle({length, width});
+        const Shape sunken =
+            wallsOn(plan, -depth, -cityLevel, {}).painted([](const Vertex& vertex) {
+                return vertex.position.y < -cityLevel ? deepBed : lerp(deepBed, shallowWater, 0.4f);
+            });
+        Prop wall{.body = lidOn(plan, proud, concrete) +
+                          wallsOn(plan, -cityLevel, proud, {Facade::plain, concrete}) + sunken};
         wall.clutter = block({length, 0.25f, 0.6f}, yellow).at({0, 0, width / 2 - 0.3f});
         wall.clutter += block({1.4f, 3.6f, 0.9f}, rubber)
                             .at({8 - length / 2, -4.2f, width / 2})
@@ -115,6 +122,7 @@ void addHarbour(Scenery& scenery) {
     for (const float z : {-700, -730}) {
         for (const float x : {752, 784}) scenery.add(fuelTank(11, 13, teal), onQuay(x, z));
     }
+    markSlabs(scenery, {onQuay(560, -725).above(0.05f), {quayEastEnd - quayWestEnd - 2, 88}});
     scenery.mark(sheet({6, 0.4f}).inRow(13, {11, 0, 0}).painted(yellow), onQuay(325, -748));
     addBoats(scenery, {{690, seaLevel, quayEdge - 5}, 90}, 5, {22, 0, 0});
 }

@@ -3,36 +3,45 @@
 namespace content {
 namespace {
 
-constexpr std::uint32_t pointsPerSide = 32, pointsPerRing = 4 * pointsPerSide;
+constexpr int cellsAlongSide = 48;
 
 // In halves of the map's side. The first lies hidden under the map's edge, so that no gap shows.
-constexpr float rings[] = {0.97f, 1.0f, 1.1f, 1.25f, 1.5f, 1.9f, 2.9f};
+constexpr float rings[] = {0.97f, 1.0f, 1.06f, 1.13f, 1.22f, 1.33f, 1.47f, 1.65f, 1.95f, 2.9f};
 
-// Clockwise round the square of side 2.
-Vec2 onSquare(std::uint32_t index) {
-    const float along = 2.0f * (index % pointsPerSide) / pointsPerSide - 1;
-    return onMap(fromHeading(90.0f * (index / pointsPerSide)) * Vec3(along, 0, 1));
+Shape facet(Vec3 a, Vec3 b, Vec3 c, NaturalColor color) {
+    constexpr float aboveBeach = 6;
+    const Shape triangle = face({a, b, c});
+    const Vec3 middle = (a + b + c) / 3.0f, normal = triangle.vertices[0].normal;
+    const float height = std::max({a.y, b.y, c.y}) > 0 ? std::max(middle.y, aboveBeach) : middle.y;
+    return triangle.painted(color({onMap(middle), height, length(onMap(normal)) / normal.y}));
 }
 
 }  // namespace
 
-Mesh backdropAround(const HeightField& ground, float (*heightBeyond)(Vec2), NaturalColor color) {
+std::vector<SharedMesh> backdropAround(const HeightField& ground, float (*heightBeyond)(Vec2),
+                                       NaturalColor color) {
     constexpr float tuck = 30;
-    Mesh mesh;
-    for (const float ring : rings) {
-        for (std::uint32_t index = 0; index < pointsPerRing; ++index) {
-            const Vec2 point = onSquare(index) * ring * (mapSide / 2);
-            const float height = ring > 1 ? heightBeyond(point) : ground.heightAt(point);
-            mesh.addVertex({.position = atHeight(point, ring < 1 ? height - tuck : height),
-                            .color = color({point, height, 0})});
+    std::vector<SharedMesh> sides;
+    for (const float heading : {0, 90, 180, 270}) {
+        const auto corner = [&](float ring, int step) {
+            const Vec2 point =
+                onMap(fromHeading(heading) * Vec3(2.0f * step / cellsAlongSide - 1, 0, 1)) * ring *
+                (mapSide / 2);
+            return atHeight(point, ring > 1 ? heightBeyond(point)
+                                            : ground.heightAt(point) - (ring < 1 ? tuck : 0));
+        };
+        Shape side;
+        for (std::size_t ring = 1; ring < std::size(rings); ++ring) {
+            for (int step = 0; step < cellsAlongSide; ++step) {
+                const Vec3 near = corner(rings[ring - 1], step),
+                           far = corner(rings[ring], step + 1);
+                side += facet(near, corner(rings[ring], step), far, color) +
+                        facet(near, far, corner(rings[ring - 1], step + 1), color);
+            }
         }
+        sides.push_back(share(std::move(side)));
     }
-    for (std::uint32_t index = 0; index + pointsPerRing < mesh.vertices.size(); ++index) {
-        const std::uint32_t next = index - index % pointsPerRing + (index + 1) % pointsPerRing;
-        mesh.addQuad(index, index + pointsPerRing, next + pointsPerRing, next);
-    }
-    mesh.smoothNormals();
-    return mesh;
+    return sides;
 }
 
 }  // namespace content

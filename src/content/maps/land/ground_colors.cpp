@@ -64,6 +64,7 @@ public:
 
 private:
     bool isBehindHill(Vec2 point) const;
+    Vec2 shadowOf(Vec3 point) const;
 
     void deepen(int x, int y, float depth) {
         std::uint8_t& present = depths_[grid.indexOf(x, y)];
@@ -95,14 +96,19 @@ void Shade::castHills() {
     });
 }
 
-void Shade::cast(const Mesh& mesh) {
-    const auto shadowOf = [&](const Vertex& vertex) {
-        const Vec2 below = onMap(vertex.position);
-        return below +
-               shift_ * std::max(vertex.position.y - std::max(ground_.heightAt(below), 0.0f), 0.0f);
+// It is thrown as on level ground, and drawn back for as long as it would end inside a slope.
+Vec2 Shade::shadowOf(Vec3 point) const {
+    const auto clearance = [&](float fall) {
+        return point.y - fall - std::max(ground_.heightAt(onMap(point) + shift_ * fall), 0.0f);
     };
+    float fall = std::max(clearance(0), 0.0f);
+    while (fall > 1 && clearance(fall) < -1) fall *= 0.7f;
+    return onMap(point) + shift_ * fall;
+}
+
+void Shade::cast(const Mesh& mesh) {
     visitTriangles(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
-        grid.visitTriangle(shadowOf(a), shadowOf(b), shadowOf(c),
+        grid.visitTriangle(shadowOf(a.position), shadowOf(b.position), shadowOf(c.position),
                            [&](int x, int y) { deepen(x, y, 1); });
     });
 }

@@ -13,7 +13,7 @@ constexpr float repeatLength = 12;
 // A junction covers this many of each road's first points.
 constexpr std::size_t junctionPoints = 3;
 
-constexpr Color tarmac{0.13f, 0.15f, 0.19f, 0.66f};
+constexpr Color tarmac{0.12f, 0.14f, 0.19f, 0.58f};
 constexpr Color roadPaint = palette::white.withAlpha(0.92f);
 
 // `out` runs from 0 on the centre line to 1 at the edge.

@@ -3,6 +3,7 @@
 #include "content/models/buildings/airfield.h"
 #include "content/models/buildings/houses.h"
 #include "content/models/buildings/roadside.h"
+#include "content/models/nature/animals.h"
 
 namespace content {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using namespace palette;
 
 Shape ring(float radius, float width) {
-    return lathed({{radius, 0}, {radius - width, 0}}, 28);
+    return lathed({{radius, 0}, {radius - width, 0}}, 40);
 }
 
 bool isLevel(const Scenery& scenery, const Plot& plot) {
@@ -28,6 +29,20 @@ void markHelipad(Scenery& scenery, Place place, Color color) {
     scenery.mark(disc(11, 28).painted(color.withAlpha(0.75f)) +
                      (ring(11.4f, 0.5f) + letter).painted(white) + ring(8, 0.6f).painted(yellow),
                  place);
+}
+
+void markSlabs(Scenery& scenery, const Plot& apron) {
+    constexpr float slab = 11, joint = 0.16f;
+    const auto joints = [](Vec2 size) {
+        const int count = static_cast<int>(size.x / slab) + 1;
+        return sheet({joint, size.y})
+            .inRow(count, {slab, 0, 0})
+            .at({-slab * (count - 1) / 2, 0, 0});
+    };
+    const Vec2 size = apron.size();
+    scenery.mark((joints(size) + joints({size.y, size.x}).turned({0, 90, 0}))
+                     .painted(black.withAlpha(0.22f)),
+                 apron.centre());
 }
 
 void addHangar(Scenery& scenery, Place spot, Color roof) {
@@ -101,6 +116,57 @@ void lineWithHouses(Scenery& scenery, const Path& road, bool (*isWanted)(Place l
                 addHome(scenery, lot, size);
         }
     }
+}
+
+void addPasture(Scenery& scenery, const Plot& field) {
+    if (!scenery.isFree(field)) return;
+    Random& random = scenery.random;
+    const bool sheep = random.chance(0.5f);
+    scenery.pave({field, meadow.shaded(1.04f), 3});
+    scenery.addFence(outlineOf(field), railFence, sheep ? wood : white);
+    scenery.scatter(field.grown(-6), 14, [&](Vec2 point) {
+        const Shape animal =
+            sheep ? grazingSheep() : grazingCow(random.chance(0.5f) ? rust : black);
+        if (random.chance(0.6f))
+            scenery.add({.clutter = animal}, scenery.onGround(point, random.around(180)));
+    });
+}
+
+void addOrchard(Scenery& scenery, const Plot& field, TreeKind kind) {
+    constexpr float spacing = 10;
+    const Vec2 half = field.size() / 2.0f;
+    for (float x = -half.x; x <= half.x; x += spacing) {
+        for (float z = -half.y; z <= half.y; z += spacing) {
+            const Vec2 point = field.centre().moved({x, 0, z}).spot();
+            if (scenery.isFree(point)) scenery.plant(kind, point, 0.6f);
+        }
+    }
+    scenery.take(field.grown(spacing / 2));
+}
+
+void addFootballGround(Scenery& scenery, Place place) {
+    constexpr Vec2 pitch{46, 78};
+    constexpr float line = 0.35f;
+    scenery.pave({{place, pitch - 14.0f, 18}, brick});
+    scenery.pave({{place.turned(90), {pitch.y + 3, pitch.x + 3}}, green.shaded(0.95f), 0, 13});
+    const auto lines = [](Vec2 size) {
+        return sheet({line, size.y}).at({size.x / 2, 0, 0}).inRing(2) +
+               sheet({size.x, line}).at({0, 0, size.y / 2}).inRing(2);
+    };
+    scenery.mark(lines(pitch) + sheet({pitch.x, line}) + ring(7, line) +
+                     lines({24, 11}).at({0, 0, pitch.y / 2 - 5.5f}).inRing(2),
+                 place);
+    const Shape goal = (strut({3.6f, 0, 0}, {3.6f, 2.4f, 0}, 0.2f).withMirror() +
+                        strut({-3.6f, 2.4f, 0}, {3.6f, 2.4f, 0}, 0.2f))
+                           .at({0, 0, pitch.y / 2});
+    Shape stand;
+    for (int tier = 0; tier < 5; ++tier)
+        stand +=
+            block({1.6f, 1.2f * (tier + 1), 56}, tier % 2 ? white : blue).at({1.6f * tier, 0, 0});
+    stand += box({8, 0.4f, 58}).at({3.6f, 10, 0}).painted(white) +
+             strut({7, 6, -26}, {7, 10, -26}, 0.5f).inRow(3, {0, 0, 26});
+    scenery.add({.body = stand.at({pitch.x / 2 + 13, 0, 0}).inRing(2), .clutter = goal.inRing(2)},
+                place);
 }
 
 void addPowerLine(Scenery& scenery, const Path& line) {

@@ -7,6 +7,9 @@ namespace content {
 
 void markHelipad(Scenery& scenery, Place place, Color color);
 
+// The joints of a concrete apron.
+void markSlabs(Scenery& scenery, const Plot& apron);
+
 // Ahead of its landing spot, which it marks.
 void addHangar(Scenery& scenery, Place spot, Color roof);
 
@@ -25,6 +28,15 @@ void addHome(Scenery& scenery, Place place, Vec3 size);
 
 // On both sides, facing it, wherever the land is free and level and the lot is wanted.
 void lineWithHouses(Scenery& scenery, const Path& road, bool (*isWanted)(Place lot));
+
+// Fenced, with sheep or cows. Left out if the land is taken.
+void addPasture(Scenery& scenery, const Plot& field);
+
+// Rows of trees, wherever the land is free.
+void addOrchard(Scenery& scenery, const Plot& field, TreeKind kind);
+
+// A pitch inside a running track, with a stand along either side.
+void addFootballGround(Scenery& scenery, Place place);
 
 // Pylons step aside along the line from land that is taken.
 void addPowerLine(Scenery& scenery, const Path& line);

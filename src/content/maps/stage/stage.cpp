@@ -108,7 +108,7 @@ Stage::Stage(Scenery scenery, const Nature& nature)
     const std::jthread meanwhile([&] {
         districts_ = mergeIntoDistricts(scenery.props);
         roads_ = share(roadSurface(scenery));
-        backdrop_ = share(backdropAround(*ground_, nature.distantHeight, nature.distantColor));
+        backdrop_ = backdropAround(*ground_, nature.distantHeight, nature.distantColor);
         facades();
     });
     makeLandscape(scenery, nature);
@@ -140,7 +140,9 @@ void Stage::addLand() const {
     terrain.layer = layers::ground;
     terrain.add<Terrain>(landscape_);
     terrain.add<Collider>({.shape = HeightFieldShape{ground_}});
-    createObject("Backdrop").add<MeshView>(backdrop_, makeMaterial({.order = drawOrder::farSolid}));
+    for (const SharedMesh& side : backdrop_) {
+        createObject("Backdrop").add<MeshView>(side, makeMaterial({.order = drawOrder::farSolid}));
+    }
     createObject("Roads").add<MeshView>(roads_, makeMaterial(roadMaterial()));
 }
 

@@ -40,7 +40,7 @@ private:
     std::shared_ptr<const HeightField> ground_;
     std::shared_ptr<const Landscape> landscape_;
     SharedTexture minimap_;
-    SharedMesh backdrop_;
+    std::vector<SharedMesh> backdrop_;
     SharedMesh roads_;
     Districts districts_;
     std::vector<Mover> movers_;

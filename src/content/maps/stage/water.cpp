@@ -68,7 +68,7 @@ Color bedColor(float depth) {
     using namespace palette;
     const Color shallows =
         lerp(foam, lerp(shallowWater, sand, 0.2f), smoothStep(0.1f, 1.6f, depth));
-    return lerp(shallows, deepWater.shaded(0.85f), smoothStep(0, 17, depth));
+    return lerp(shallows, deepBed, smoothStep(0, 17, depth));
 }
 
 }  // namespace content

@@ -4,7 +4,7 @@
 
 #include "content/maps/land/plot.h"
 #include "content/maps/path.h"
-#include "engine/math/color.h"
+#include "content/palette.h"
 
 namespace content {
 
@@ -15,5 +15,6 @@ void addStillWater(const char* name, const Plot& surface);
 void addRiver(const Path& middle, float width);
 
 Color bedColor(float depth);
+inline constexpr Color deepBed = palette::deepWater.shaded(0.85f);
 
 }  // namespace content

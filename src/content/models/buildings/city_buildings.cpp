@@ -139,6 +139,10 @@ Prop skyscraperModel(float height, float roofSide) {
     prop.body += block({3, height - crown, 3}, white).at({corner, 0, corner}).inRing(4);
     prop.body += wallsOn(rectangle(Vec2(roofSide)), height - crown, height, {Facade::plain, red});
     prop.body += lidOn(rectangle(Vec2(roofSide)), height, slate);
+    prop.clutter += block({7.6f, 0.02f, 7.6f}, steel)
+                        .at({-12, height, -12})
+                        .inRow(4, {8, 0, 0})
+                        .inRow(4, {0, 0, 8});
     prop.clutter += (block({roofSide - 4, 0.04f, 0.8f}, yellow).at({0, 0, corner - 0.8f}) +
                      block({0.6f, 0.7f, 0.6f}, red).at({corner + 1, 0, corner + 1}))
                         .inRing(4)

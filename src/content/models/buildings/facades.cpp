@@ -94,7 +94,7 @@ Color patternAt(Vec2 uv) {
 
 // Less of the sky's light reaches the foot of a wall.
 float lightAt(float height) {
-    return lerp(0.84f, 1, height / 12);
+    return lerp(0.93f, 1, height / 12);
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ Prop shipsBridge(float deck) {
 
 Prop warehouse(Vec3 size, Color paint) {
     Prop prop = gabled(size, 3, {Facade::ribbed, paint}, Color::hex(0x9fa9b5));
+    const Vec2 plan = onMap(size) + 0.3f;
+    prop.walls += wallsOn(rectangle(plan), size.y - 5.6f, size.y - 3.2f, {Facade::ribbon, white});
+    const Shape crates = block(Vec3(1.6f), wood).inRow(2, {1.8f, 0, 0}) +
+                         block(Vec3(1.4f), wheat).at({0.8f, 1.6f, 0}) +
+                         column(0.5f, 0.5f, 1.3f, blue, 6).at({-2, 0, 0});
+    prop.clutter += crates.at({0, 0, size.z / 2 + 0.9f}).inRing(2);
     const Shape door = block({6.6f, 6.3f, 0.2f}, white) + block({6, 6, 0.4f}, gunmetal);
     prop.trim += door.at({size.x / 4, 0, size.z / 2}).withMirror().inRing(2);
     prop.clutter += column(0.8f, 0.8f, 1.4f, silver, 6)
@@ -94,11 +100,15 @@ Prop gantryCrane(Color paint) {
 }
 
 Prop containerShip(float deckHeight, Random& random) {
-    Prop prop{.body = hull({28, deckHeight, 170}, Color::hex(0x1d4a8c), red, Color::hex(0x5f9478))};
+    constexpr Color deckPaint = Color::hex(0x5f9478);
+    Prop prop{.body = hull({28, deckHeight, 170}, Color::hex(0x1d4a8c), red, deckPaint)};
     prop += shipsBridge(deckHeight);
     for (const float ahead : {12, 25, 38, 51})
         prop += containerStack(7, 3, random).at({0, deckHeight, ahead});
     prop.trim += strut({0, deckHeight, 74}, {0, deckHeight + 12, 74}, 0.7f).painted(white);
+    prop.clutter += block({22, 0.03f, 13.5f}, deckPaint.shaded(0.82f))
+                        .at({0, deckHeight, -53})
+                        .inRow(4, {0, 0, 15});
     prop.clutter += block({0.4f, 0.04f, 62}, yellow).at({12.6f, deckHeight, -30}).withMirror();
     return prop;
 }

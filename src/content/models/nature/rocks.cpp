@@ -7,7 +7,8 @@
 namespace content {
 
 Shape crag(float size, Color color, Random& random) {
-    static const Shape lump = lathed({{0.5f, -0.35f}, {0.48f, 0.2f}, {0.25f, 0.5f}, {0, 0.55f}}, 5);
+    static const Shape lump =
+        lathed({{0.3f, -0.9f}, {0.52f, -0.3f}, {0.48f, 0.2f}, {0.25f, 0.5f}, {0, 0.55f}}, 5);
     const Vec3 phase = random.inUnitSphere() * 9.0f;
     const auto dent = [&](Vec3 point) {
         return point + 0.09f * glm::sin(Vec3(point.z, point.x, point.y) * 9.0f + phase);

@@ -34,8 +34,8 @@ Shape pineTree() {
 }
 
 Shape broadleaf(Color leaves, Color wood) {
-    const Shape crown = ball(3.5f, 6).at({0, 7, 0}) + ball(2.5f, 5).at({2.3f, 5.2f, 0.9f}) +
-                        ball(2.4f, 5).at({-2.1f, 5.5f, -1.1f});
+    const Shape crown = ball(3.5f, 7).at({0, 7, 0}) + ball(2.4f, 6).at({2.2f, 5.2f, 0.9f}) +
+                        ball(2.3f, 6).at({-2.1f, 5.5f, -1.1f});
     return trunk(0.5f, 5, wood) + foliage(crown, leaves);
 }
 
