@@ -23,17 +23,28 @@ const SharedTexture& foamRing() {
 ParticleEffect plume() {
     return {.material = makeMaterial({.blending = Blending::alpha, .texture = stock::puff()}),
             .rate = 0,
-            .burst = 36,
+            .burst = 44,
             .ringRadius = {0.5f, 2.2f},
             .spread = 10,
-            .speed = {4, 12},
-            .outwardSpeed = {0.5f, 3.5f},
+            .speed = {2, 9},
+            .outwardSpeed = {0.5f, 2.5f},
             .acceleration = worldUp * -9.8f,
-            .life = {1.2f, 2},
-            .size = {0.8f, 1.6f},
+            .life = {0.9f, 1.5f},
+            .size = {1.2f, 2},
             .growth = 2,
             .spin = 60,
             .colors = {palette::foam, palette::foam.withAlpha(0.7f), palette::foam.withAlpha(0)}};
+}
+
+ParticleEffect droplets() {
+    ParticleEffect effect = plume();
+    effect.material = {};
+    effect.shape = ParticleShape::streak;
+    effect.burst = 120;
+    effect.speed = {6, 13};
+    effect.outwardSpeed = {1, 6};
+    effect.size = {0.12f, 0.25f};
+    return effect;
 }
 
 }  // namespace
@@ -53,6 +64,7 @@ ParticleEffect effects::ripples() {
 
 void buildSplash(Object& root) {
     root.add<ParticleEmitter>(plume());
+    root.add<ParticleEmitter>(droplets());
     root.add<SoundSource>({.clip = sounds::splash(), .playsWhenEnabled = true});
     root.destroyAfter(splashSeconds);
 }

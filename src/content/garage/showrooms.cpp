@@ -77,7 +77,7 @@ MeshView& addWheel(Object& car, float x, float z) {
 }
 
 CarColorChange& createCar(bool isRacer) {
-    constexpr float halfTrack = 0.82f, axle = 1.3f;
+    constexpr float halfTrack = 0.88f, axle = 1.3f;
     const Airframe shapes = coachwork(isRacer);
     Object& car = createObject("Car", {.rotation = fromHeading(130), .scale = Vec3(1.7f)});
     car.add<RotateYMenu>().thisTransform = car;

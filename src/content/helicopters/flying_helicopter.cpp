@@ -80,6 +80,21 @@ void addColliders(Object& body, const Airframe& frame) {
                 sweptBy(frame.mainRotor) + sweptBy(frame.secondRotor.value_or(frame.mainRotor)));
 }
 
+// High enough for the chase camera to look over the rotor, and far enough back that no part hangs
+// below the line of sight that grazes the instruments.
+Vec3 cameraTarget(const Airframe& frame) {
+    constexpr float belowRotor = 2.8f, metresAheadPerMetreDown = 1.75f, slack = 0.9f;
+    const float rotorHeight =
+        std::max(frame.mainRotor.hub.y, frame.secondRotor.value_or(Rotor{}).hub.y);
+    Vec3 target(0, rotorHeight - belowRotor, 0);
+    for (const Vertex& vertex : (frame.paint + frame.trim).vertices) {
+        const Vec3 point = vertex.position;
+        target.z =
+            std::min(target.z, point.z + (point.y - target.y) * metresAheadPerMetreDown + slack);
+    }
+    return target;
+}
+
 void addAttachments(Object& root, const Airframe& frame) {
     root.addChild("PlayerLadder", {{0, -0.4f, 0}});
 
@@ -88,12 +103,7 @@ void addAttachments(Object& root, const Airframe& frame) {
     zone.add<Collider>(
         {.shape = BoxShape{{actionWidth, actionReach, actionWidth}}, .trigger = true});
 
-    // The chase camera keeps the same distance from every tail, and looks over every rotor.
-    const Bounds bounds = frame.paint.bounds();
-    root.addChild(
-        "CamForce",
-        {{0, std::max(frame.mainRotor.hub.y, frame.secondRotor.value_or(Rotor{}).hub.y) - 2.9f,
-          bounds.low.z + 3.6f}});
+    root.addChild("CamForce", {cameraTarget(frame) - worldUp * helicopterRestHeight});
 }
 
 SparksEffect& addSparks(Object& root) {
@@ -105,7 +115,7 @@ SparksEffect& addSparks(Object& root) {
 
 void buildCrashFire(Object& root) {
     addExplosion(root, 5);
-    addFire(root, 2.5f);
+    addFire(root, 3.6f);
 }
 
 HelicopterParts addParts(Object& root, const HelicopterModel& model, const HelicopterType& type) {

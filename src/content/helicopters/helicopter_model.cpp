@@ -44,6 +44,7 @@ RotorModel addMainRotor(Object& body, const std::optional<Rotor>& rotor, bool re
     const Pose mount{rotor ? rotor->hub : Vec3(0), fromAngles({0, 0, reversed ? 180 : 0})};
     const RotorModel model = addSpindle(body, reversed ? "SecondRotor" : "MainRotor", mount);
     if (!rotor) return model;
+    model.spindle.setLocalRotation(fromHeading(rotor->parkedHeading()));
     const Vec3 handedness(reversed ? -1 : 1, 1, 1);
     const Shape head = rotor->head();
     const Shape top = disc(rotor->radius * 1.02f, 16).scaled(handedness);

@@ -62,7 +62,10 @@ void addBodyShadow(Object& object, const Airframe& frame) {
 void addRotorShadow(Object& object, const Airframe& frame) {
     // Two rotors turn about different points, and one shadow cannot stand for both.
     const bool isTandem = frame.secondRotor && frame.secondRotor->hub.z != frame.mainRotor.hub.z;
-    if (!isTandem) addShadowOf(object, frame.mainRotor.bladeSet(), 0.16f);
+    if (!isTandem)
+        addShadowOf(object,
+                    frame.mainRotor.bladeSet().turned({0, frame.mainRotor.parkedHeading(), 0}),
+                    0.16f);
 }
 
 }  // namespace content

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/models/kit/hull.h"
+#include "content/models/kit/patch.h"
+#include "tests/support/near.h"
+
 namespace content {
 namespace {
 
@@ -21,6 +25,9 @@ TEST(Solids, AreClosedFaceOutwardAndAreLitFromOutside) {
         {"ball", ball(1, 64), 4 * pi / 3},
         {"torus", torus(2, 0.5f, 64, 48), pi * pi},
         {"tube", tube({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, 1, 64), 3 * pi},
+        {"hull", hull({{1, 0, 2, 1, 2}, {-2, 0, 2, 1, 2}}, {.sides = 64}), 3 * pi},
+        {"wing", wing({{{0, 0, 0}, 1, 1}, {{2, 0, 0}, 1, 1}}), 1.243f},
+        {"fin", wing({{{0, 2, 0}, 1, 1}, {{0, 0, 0}, 1, 1}}), 1.243f},
         {"mirrored", box({1, 1, 1}).at({2, 0, 0}).withMirror(), 2},
     };
     for (const auto& [name, atOrigin, volume] : cases) {
@@ -35,6 +42,15 @@ TEST(Solids, AreClosedFaceOutwardAndAreLitFromOutside) {
             ASSERT_GT(dot(area, first.normal), 0) << name;
         }
         EXPECT_NEAR(measured, volume, volume * 0.01f) << name;
+    }
+}
+
+TEST(Patch, IsCutRightThroughAndLiesJustAboveTheSkin) {
+    const Figure window = rectangle({-0.5f, 0.2f}, {0.3f, 0.6f});
+    for (const Figure& figure : {window, Figure(window.rbegin(), window.rend())}) {
+        const Bounds bounds = patch(box({2, 2, 2}), grown(figure, 0.1f)).bounds();
+        EXPECT_THAT(bounds.low, isNear(Vec3(-1.005f, 0.1f, -0.6f), 0.001f));
+        EXPECT_THAT(bounds.high, isNear(Vec3(1.005f, 0.7f, 0.4f), 0.001f));
     }
 }
 

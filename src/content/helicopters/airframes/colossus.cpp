@@ -18,8 +18,13 @@ void addFuselage(Airframe& frame) {
     frame.windscreen(skin, {{4.9f, 1.78f}, {3.95f, 1.75f}, {3.9f, 2.45f}, {4.9f, 2.45f}},
                      {-0.35f, 0.35f});
     frame.window(skin, rectangle({3.78f, 1.75f}, {3.2f, 2.42f}), 0);
+    frame.door(skin, rectangle({2.98f, 1.0f}, {2.55f, 2.4f}), {2.7f, 1.8f});
     frame.portholes(skin, {2.2f, 2.05f}, {-1.0f, 0}, 5, 0.2f);
-    frame.trim += box({1.3f, 0.55f, 0.04f}).at({0, 2.3f, -4.71f}).painted(palette::gunmetal);
+    frame.trim += box({1.3f, 0.55f, 0.04f}).at({0, 2.35f, -4.71f}).painted(palette::black) +
+                  box({0.14f, 0.55f, 0.04f})
+                      .at({-0.52f, 2.35f, -4.72f})
+                      .inRow(5, {0.26f, 0, 0})
+                      .painted(palette::yellow);
 }
 
 void addPylons(Airframe& frame) {

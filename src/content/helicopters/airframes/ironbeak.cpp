@@ -22,7 +22,7 @@ void addFuselage(Airframe& frame) {
                              {-1.4f, 0.55f, 2.3f, 0.84f, 3},
                              {-2.9f, 1.35f, 2.2f, 0.38f},
                              {-6.2f, 1.85f, 2.2f, 0.13f, 2}},
-                            {.sides = 12});
+                            {.sides = 16});
     frame.paint += skin;
     addCamouflage(frame, skin);
     frame.stripe(skin, {{4.4f, 0}, {4.4f, 2}, {3.85f, 2}, {3.55f, 0}}, palette::gunmetal);

@@ -23,6 +23,7 @@ void addCabin(Airframe& frame) {
     frame.window(skin, {{2.35f, 1.15f}, {1.75f, 1.15f}, {1.75f, 0.88f}, {2.2f, 0.88f}}, 0);
     frame.window(skin, {{1.42f, 1.38f}, {0.6f, 1.45f}, {0.6f, 2.1f}, {1.22f, 2.1f}});
     frame.window(skin, rectangle({0.25f, 1.5f}, {-0.7f, 2.1f}));
+    frame.stripe(skin, stroke({0.42f, 1.35f}, {-1.5f, 1.35f}, 0.04f), palette::gunmetal, 2);
     frame.letter(skin, "RESCUE", {0.4f, 1.08f}, 0.38f, palette::navy);
 }
 

@@ -11,7 +11,7 @@ void addCab(Airframe& frame) {
                             {3.8f, 0.72f, 2.7f, 0.8f, 3.2f},
                             {2.7f, 0.75f, 2.88f, 0.82f, 3.6f},
                             {2.0f, 1.7f, 2.88f, 0.62f, 3.6f}},
-                           {.sides = 12});
+                           {.sides = 20});
     frame.paint += cab;
     frame.stripe(cab, rectangle({5, 1.2f}, {2, 1.45f}), palette::white);
     frame.windscreen(cab, {{4.5f, 1.8f}, {3.6f, 1.75f}, {3.55f, 2.55f}, {4.5f, 2.55f}},

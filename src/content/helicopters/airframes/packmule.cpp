@@ -14,7 +14,7 @@ void addFuselage(Airframe& frame) {
                              {-2.4f, 1.45f, 2.85f, 0.64f},
                              {-4.0f, 2.55f, 3.5f, 0.34f},
                              {-4.5f, 3.1f, 3.4f, 0.1f}},
-                            {.sides = 14});
+                            {.steps = 3});
     frame.paint += skin;
     frame.stripe(skin, stroke({3.2f, 1.25f}, {-0.7f, 1.2f}, 0.14f), palette::cream);
     frame.stripe(skin, stroke({-0.68f, 1.2f}, {-2.2f, 1.9f}, 0.14f), palette::cream);

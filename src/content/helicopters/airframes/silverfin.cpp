@@ -13,7 +13,7 @@ void addCabin(Airframe& frame) {
                              {-1.2f, 0.42f, 2.05f, 0.86f, 3},
                              {-2.8f, 0.9f, 1.92f, 0.46f},
                              {-6.0f, 1.5f, 1.75f, 0.08f, 2}},
-                            {.taper = 0.16f});
+                            {.sides = 20, .taper = 0.16f});
     frame.paint += skin;
     frame.stripe(skin, {{4.1f, 0.86f}, {4.1f, 0}, {-6.1f, 0}, {-6.1f, 1.6f}, {-1.5f, 1.12f}},
                  palette::navy);

@@ -12,7 +12,8 @@ void addFuselage(Airframe& frame) {
                              {0.9f, 0.45f, 2.15f, 0.8f, 2.2f},
                              {-1.2f, 0.6f, 2.1f, 0.7f, 2.2f},
                              {-3.2f, 1.15f, 1.85f, 0.33f, 2},
-                             {-4.9f, 1.35f, 1.7f, 0.17f, 2}});
+                             {-4.9f, 1.35f, 1.7f, 0.17f, 2}},
+                            {.sides = 20});
     frame.paint += skin;
     frame.trim += patch(skin, rectangle({4.1f, -0.13f}, {-5, 0.13f}), SeenFrom::above)
                       .painted(palette::white);

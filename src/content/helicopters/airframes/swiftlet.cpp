@@ -12,7 +12,8 @@ void addEgg(Airframe& frame) {
                              {0.3f, 0.72f, 2.6f, 0.86f, 2.2f},
                              {-0.8f, 0.88f, 2.45f, 0.66f, 2.1f},
                              {-1.7f, 1.3f, 2.1f, 0.26f, 2},
-                             {-1.9f, 1.5f, 1.85f, 0.14f, 2}});
+                             {-1.9f, 1.5f, 1.85f, 0.14f, 2}},
+                            {.sides = 20, .steps = 3});
     frame.paint += skin;
     frame.stripe(skin, stroke({1.9f, 0.85f}, {-2, 1.62f}, 0.2f), palette::white);
     frame.windscreen(skin, {{2.1f, 1.2f}, {1.2f, 1.25f}, {0.85f, 2.7f}, {2.1f, 2.7f}});

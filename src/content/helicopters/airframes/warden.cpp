@@ -14,7 +14,7 @@ void addCabin(Airframe& frame) {
                              {-1.7f, 0.98f, 2.1f, 0.56f},
                              {-2.5f, 1.45f, 2.0f, 0.27f, 2},
                              {-5.6f, 1.78f, 2.02f, 0.11f, 2}},
-                            {.taper = 0.14f});
+                            {.sides = 20, .taper = 0.14f});
     frame.paint += skin;
     frame.stripe(skin, {{3, 1.2f}, {3, 0}, {-0.9f, 0}, {-2.3f, 1.2f}}, palette::white);
     frame.stripe(skin, rectangle({3, 1.2f}, {-2.3f, 1.28f}), palette::gold);
@@ -35,7 +35,9 @@ void addEngine(Airframe& frame) {
                                {.sides = 12});
     frame.trim += cowling.painted(palette::white);
     frame.vents(cowling, stroke({-0.4f, 2.27f}, {-0.48f, 2.47f}, 0.06f), -0.14f, 5);
-    frame.trim += pipe({0.2f, 2.3f, -1.6f}, {0.3f, 2.45f, -2.2f}, 0.13f).withMirror();
+    frame.trim += patch(cowling, rectangle({1, -0.12f}, {-2.2f, 0.12f}), SeenFrom::above)
+                      .painted(palette::gold);
+    frame.trim += pipe({0, 2.15f, -1.8f}, {0, 2.3f, -2.45f}, 0.16f);
 }
 
 void addTail(Airframe& frame) {
@@ -52,8 +54,8 @@ void addTail(Airframe& frame) {
 void addPoliceGear(Airframe& frame) {
     addCameraBall(frame, {0, 0.45f, 2.05f}, 0.2f);
     frame.trim += pipe({-0.72f, 0.48f, -0.95f}, {-0.72f, 0.4f, -0.55f}, 0.17f, palette::black);
-    frame.lamp({-0.72f, 0.41f, -0.6f}, palette::sunlight, 0.14f);
-    frame.trim += aerial({0, 2, -2.8f}, 0.35f);
+    frame.lamp({-0.72f, 0.41f, -0.6f}, palette::sunlight, 0.12f);
+    frame.trim += aerial({0, 1.98f, -2.9f}, 0.35f);
     frame.policeLights = {0.42f, 2.3f, 0.95f};
     frame.trim += box({1.2f, 0.2f, 0.2f}).at({0, 2.14f, 0.95f}).painted(palette::gunmetal);
     const Shape lens = bevelledBox({0.36f, 0.13f, 0.17f}, 0.04f).at(*frame.policeLights);

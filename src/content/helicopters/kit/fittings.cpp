@@ -43,8 +43,10 @@ Shape wheel(Vec2 place, float radius, Vec3 mount) {
 
 Shape pipe(Vec3 from, Vec3 to, float radius, Color color) {
     const float length = distance(from, to);
-    const Shape wall = lathed({{radius, 0}, {radius, length}}, 8).painted(color);
-    const Shape mouth = lathed({{radius, length}, {0, length - radius}}, 8).painted(colors::black);
+    const float bore = radius * 0.72f;
+    const Shape wall =
+        lathed({{0, 0}, {radius, 0}, {radius, length}, {bore, length}}, 8).painted(color);
+    const Shape mouth = lathed({{bore, length}, {0, length - bore}}, 8).painted(palette::black);
     return aimed(wall + mouth, from, to);
 }
 

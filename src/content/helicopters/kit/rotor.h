@@ -15,6 +15,9 @@ struct Rotor {
     float chord = 0.3f;
     Color tips = palette::yellow;
 
+    // With no blade over the tail, where it would point at the chase camera.
+    float parkedHeading() const { return 180 + 180.0f / blades; }
+
     // The mast and what holds the blades of a main rotor.
     Shape head() const;
     Shape bladeSet() const;
