@@ -123,6 +123,7 @@ TEST_F(Objects, MovedByStepsAreDrawnAtAnEvenPaceExceptAcrossAJump) {
     for (int frame = 0; frame < 12; ++frame) {
         const float before = rider.drawnPose().position.x;
         runFrames(1);
+        if (frame % 2 == 0) mover.turnBy({1, 0, 0});  // turning between steps is no jump
         EXPECT_NEAR(rider.drawnPose().position.x - before, 0.5f, 1e-3f);
     }
     mover.setPosition({0, 1, 0});
