@@ -65,6 +65,7 @@ TEST_F(OnTheRoads, EveryLaneLiesOnItsRoadAndLeadsOn) {
 
 TEST_F(OnTheRoads, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
     const Path tour = coast::roads().route({city(3, 2), citySouthWest, lighthouseTurn, yardTurn, crossroads, village, baseGate, farmSouth, city(3, 2)});
+    if(getenv("S")) chance().rules=Random(atoi(getenv("S"))); //TMP
     std::map<std::uint64_t, int> secondsAtRest;
     int samples = 0, onBridges = 0;
     float worst=0; int longest=0;
@@ -138,12 +139,15 @@ protected:
     int drive(const Errand& errand) {
         const Path route = coast::roads().route(errand.stops, inRightLane);
         const Drive drive{.route = route, .speed = errand.speed, .loops = errand.stops.front() == errand.stops.back()};
+        // As in a first mission, some of the cars about are from before it and cannot be thrown.
+        VantoFastTraffic::inMission = false;
+        hoverOver(placeAlong(route, 0));
+        driver.run(5);
         Ref<Object> car;
         Object& mission = startMission([&](Object& root) {
             car = errand.runsAway ? addRunawayCar(root, errand.vehicle(), drive).object() : addMissionCar(root, errand.vehicle(), drive).object;
         });
         std::set<std::uint64_t> thrown;
-        hoverOver({car->position()});
         driver.run(1);
         float travelled = 0;
         float worst=0, slowest=99; int ticks=0; //TMP
@@ -176,7 +180,7 @@ protected:
 
 TEST_P(MissionVehicles, KeepToTheirRoutesThroughTraffic) {
     int thrown = 0;
-    for (int seed = 1; seed <= 3 && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= 20 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         chance().rules = Random(seed);
         thrown += drive(GetParam());

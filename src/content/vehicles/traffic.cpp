@@ -32,10 +32,7 @@ const Vec3 backstage{0, -500, 0};
 const struct {
     Vec2 centre;
     Vec2 size;
-} spawnBoxes[] = {{{0, 215}, {200, 150}},
-                  {{-150, 120}, {100, 240}},
-                  {{150, 120}, {100, 240}},
-                  {{0, -90}, {300, 120}}};
+} spawnBoxes[] = {{{0, 185}, {130, 130}}, {{-105, 100}, {80, 160}}, {{105, 100}, {80, 160}}, {{0, -35}, {160, 70}}};
 constexpr float spawnBoxHeight = 600;
 
 void addFrontSensor(TrafficCar& follower, const Chassis& chassis) {
@@ -110,7 +107,7 @@ std::vector<Template> trafficCars() {
 
 void addSpawnBoxes(VantoFastTraffic& manager) {
     changeBySpeed& speedSwitch = manager.object().addChild("Speed switch").add<changeBySpeed>();
-    speedSwitch.posStop = worldForward * 30.0f;
+    speedSwitch.posStop = worldForward * 50.0f;
     speedSwitch.posMove = worldForward * 120.0f;
     speedSwitch.canChangeSpawnDirection = true;
 
@@ -148,8 +145,8 @@ void addTraffic(const RoadGraph& roads) {
     manager.PlayerCamera = camera;
     manager.aiCarInst = trafficCars();
     manager.maxCount = 14;
-    manager.hideDistance = 450;
-    manager.RepiatTime = 1.5f;
+    manager.hideDistance = 320;
+    manager.RepiatTime = 1;
     manager.waitAfterMove = 0.2f;
 
     Object& ways = manager.object().addChild("Ways");

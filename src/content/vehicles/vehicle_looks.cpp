@@ -29,7 +29,7 @@ const SharedMaterial& shadowMaterial() {
     const auto darkness = [](Vec2 point) {
         const Vec2 beyond =
             glm::max(glm::abs(point - 0.5f) * 2.0f - Vec2(0.45f, 0.65f), 0.0f) / Vec2(0.55f, 0.35f);
-        return colors::black.withAlpha(0.5f * smoothStep(1, 0.2f, length(beyond)));
+        return colors::black.withAlpha(0.6f * smoothStep(1, 0.2f, length(beyond)));
     };
     static const SharedMaterial material =
         makeMaterial({.shading = Shading::unlit,
@@ -73,7 +73,7 @@ Model modelOf(const Coachwork& vehicle, const Shape& nearWheels, const SharedMes
 }  // namespace
 
 Model bodyModel(const Coachwork& vehicle) {
-    return modelOf(vehicle, {}, share(sheet(onMap(vehicle.size) + 1.2f).at({0, 0.06f, 0})));
+    return modelOf(vehicle, {}, share(sheet(onMap(vehicle.size) + 1.5f).at({0, 0.12f, 0})));
 }
 
 // It shows a little beyond where the body's own plain wheels begin, so that there is never a gap.

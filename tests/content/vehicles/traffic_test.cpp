@@ -152,6 +152,7 @@ TEST_F(Traffic, AMissionsCarCanUseItsLanesBeFollowedAndPullOver) {
         const MissionCar first = addMissionCar(root, vehicles::taxi(), {.route = elsewhere, .speed = 8, .startAt = 10});
         first.object.add<SetMissionWay>(northbound + 1, 1);
         Object& trigger = first.object.addChild("Give way");
+        trigger.layer = layers::playerZone;
         trigger.add<Collider>({.shape = SphereShape{2}, .trigger = true});
         giveWay& yields = trigger.add<giveWay>();
         yields.trafficControl = first.object.get<TrafficCar>();
@@ -163,7 +164,7 @@ TEST_F(Traffic, AMissionsCarCanUseItsLanesBeFollowedAndPullOver) {
         leader = first.object;
         chaser = second.object;
     });
-    block(layers::vehicleZone, {3, 1, 0}, Vec3(2), true);
+    block(layers::player, {3, 1, 0}, Vec3(2), true);
     ASSERT_TRUE(runUntil([&] { return !leader->get<TrafficCar>()->isEnabled(); }, 30));
     EXPECT_NEAR(chaser->position().x, 3, 1);
     EXPECT_TRUE(runUntil([&] { return !leader->get<CarAIControlVanto>()->driving; }, 20));
