@@ -17,13 +17,14 @@ TEST_F(PlayerCar, SetsTheSpeedRecordAndLosesInTheWater) {
     helicopter().object().setName("Helicopter");
     const Place start = coast::junctions::city(0, 2).headed(90);
     const Template recipe{"Car", [](Object& root) {
-        root.layer = layers::player;
-        root.tag = "TopWater";
-        Chassis(vehicles::taxi(), 1000).addTo(root);
-        root.add<KitCar>().motorInput = 1;
-        root.add<CarPhysics>().bodyColor = makeMaterial();
-    }};
-    const Object& car = instantiate(recipe, {start.above(0.5f), start.pose().rotation, nullptr, "Player"});
+                              root.layer = layers::player;
+                              root.tag = "TopWater";
+                              Chassis(vehicles::taxi(), 1000).addTo(root);
+                              root.add<KitCar>().motorInput = 1;
+                              root.add<CarPhysics>().bodyColor = makeMaterial();
+                          }};
+    const Object& car =
+        instantiate(recipe, {start.above(0.5f), start.pose().rotation, nullptr, "Player"});
     EXPECT_EQ(car.get<CarPhysics>()->bodyColor->color, Config::COLORCAR);
 
     Object& pond = createObject("Pond", start.ahead(90).pose());

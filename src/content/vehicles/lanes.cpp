@@ -59,7 +59,7 @@ Waypoints_Holder& addCarriageway(Object& ways, const Road& road, const Path& cen
 
 // The way across a junction, without its two ends.
 Path bendBetween(const Place& from, const Place& to) {
-    const float pull = 0.5f * distance(from.position, to.position);
+    const float pull = 0.62f * distance(from.position, to.position);
     const Vec3 leaving = from.ahead(pull), arriving = to.ahead(-pull);
     Path bend;
     for (const float t : {0.2f, 0.4f, 0.6f, 0.8f}) {

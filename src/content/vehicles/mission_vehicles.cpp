@@ -16,7 +16,7 @@ namespace {
 constexpr float massPerCubicMetre = 120;
 constexpr float boldCornering = 8;
 constexpr float runOut = 16;  // beyond a route's end, where the lane's speed falls to nothing
-constexpr float seamGap = 7;  // left out on either side of where a loop closes
+constexpr float seamGap = 5;  // left out on either side of where a loop closes
 constexpr float checkpointReach = 8;
 
 Chassis chassisOf(const Coachwork& coachwork) {

@@ -1,7 +1,7 @@
 // Cars for missions' templates, which are in world coordinates. They outweigh traffic, throw it
 // aside and never remove themselves. The template's root needs a SetTrafic.
 //
-//     const Path route = roads.route({city(1, 5), harbourGate}, inRightLane);
+//     const Path route = roads.route({city(1, 5), harbourGate}, onCentreLine);
 //     addMissionCar(root, vehicles::limousine(), {.route = route, .speed = 16});
 #pragma once
 
@@ -13,7 +13,9 @@
 
 namespace content {
 
-// How far to the right of the centre line a route should lie.
+// How far to the right of the centre line a route should lie: where the car passes between the
+// lanes of traffic, or where it rams all that it catches up with.
+inline constexpr float onCentreLine = 0;
 inline constexpr float inRightLane = 2.5f;
 
 struct Drive {

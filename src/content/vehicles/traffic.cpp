@@ -32,7 +32,10 @@ const Vec3 backstage{0, -500, 0};
 const struct {
     Vec2 centre;
     Vec2 size;
-} spawnBoxes[] = {{{0, 185}, {130, 130}}, {{-105, 100}, {80, 160}}, {{105, 100}, {80, 160}}, {{0, -35}, {160, 70}}};
+} spawnBoxes[] = {{{0, 185}, {130, 130}},
+                  {{-105, 100}, {80, 160}},
+                  {{105, 100}, {80, 160}},
+                  {{0, -35}, {160, 70}}};
 constexpr float spawnBoxHeight = 600;
 
 void addFrontSensor(TrafficCar& follower, const Chassis& chassis) {
@@ -146,7 +149,7 @@ void addTraffic(const RoadGraph& roads) {
     manager.aiCarInst = trafficCars();
     manager.maxCount = 14;
     manager.hideDistance = 320;
-    manager.RepiatTime = 1;
+    manager.RepiatTime = 1.5f;
     manager.waitAfterMove = 0.2f;
 
     Object& ways = manager.object().addChild("Ways");

@@ -25,7 +25,10 @@ protected:
         entry.Type = Config::typeNoEscapeRocket;
         Config::currentMISSION = &entry;
         Config::Step = Config::stepInGame;
-        build([this](Object& root) { ai = addRunawayCar(root, vehicles::escortCar(), {.route = {{0, 0, 0}, {0, 0, 100}, {60, 0, 100}}}); });
+        build([this](Object& root) {
+            ai = addRunawayCar(root, vehicles::escortCar(),
+                               {.route = {{0, 0, 0}, {0, 0, 100}, {60, 0, 100}}});
+        });
     }
 
     Object& car() const { return ai->object(); }
@@ -162,7 +165,9 @@ TEST_F(DrivingModel, ADriverSlowsAsItNearsItsTarget) {
 class AiFlight : public TestTrack {
 protected:
     AiFlight() {
-        build([this](Object& root) { pilot = addAiHelicopter(root, {.course = {{0, 50, 0}, {0, 50, 100}}}).pilot; });
+        build([this](Object& root) {
+            pilot = addAiHelicopter(root, {.course = {{0, 50, 0}, {0, 50, 100}}}).pilot;
+        });
         static_cast<AiFlightTunables&>(*pilot->physiqueAi) = {};
         runFrames(1);
     }

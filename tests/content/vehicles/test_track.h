@@ -25,7 +25,9 @@ protected:
         return object;
     }
 
-    static Object& build(std::function<void(Object&)> make) { return instantiate({"Built", std::move(make)}); }
+    static Object& build(std::function<void(Object&)> make) {
+        return instantiate({"Built", std::move(make)});
+    }
     static float speedOf(const Object& car) { return length(car.get<Body>()->velocity()); }
 
     bool runUntil(const std::function<bool()>& condition, float seconds) {

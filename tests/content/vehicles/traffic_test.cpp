@@ -24,7 +24,9 @@ protected:
 
     Traffic() {
         const Vec3 fork{0, 0, 200};
-        build([&](Object&) { addTraffic({{{{0, 0, -150}, fork}, {fork, {-100, 0, 200}}, {fork, {100, 0, 200}}}, {}}); });
+        build([&](Object&) {
+            addTraffic({{{{0, 0, -150}, fork}, {fork, {-100, 0, 200}}, {fork, {100, 0, 200}}}, {}});
+        });
         manager = findOn<VantoFastTraffic>(VantoFastTraffic::objectName);
         manager->setEnabled(false);
     }
@@ -58,7 +60,8 @@ TEST_F(Traffic, ComesTowardAHoveringPlayerButEitherWayAtSpeed) {
     manager->setEnabled(true);
     manager->maxCount = 0;
     const auto foundAhead = [&](int lane) {
-        return std::ranges::count(manager->posCheckers[0]->waypoints, lane + 1, &Waypoint::holderId);
+        return std::ranges::count(manager->posCheckers[0]->waypoints, lane + 1,
+                                  &Waypoint::holderId);
     };
     changeBySpeed::rigido = player.add<Body>({.gravity = false});
     changeBySpeed::seted = true;
@@ -135,7 +138,9 @@ TEST_F(Traffic, IsThrownAsideOnlyIfItAppearedDuringAMission) {
     build([](Object& mission) { mission.add<SetTrafic>(); });
     const Object& rammed = spawn(northbound, 5);
     rammed.get<CarAIControlVanto>()->driving = false;
-    const Object& mission = build([](Object& root) { addMissionCar(root, vehicles::tank(), {.route = {{3, 0, -140}, {3, 0, 150}}}); });
+    const Object& mission = build([](Object& root) {
+        addMissionCar(root, vehicles::tank(), {.route = {{3, 0, -140}, {3, 0, 150}}});
+    });
     ASSERT_TRUE(runUntil([&] { return bool(rammed.get<DumpAway>()->colision); }, 15));
     EXPECT_TRUE(findOn<SoundSource>("DumpSFX")->isPlaying());
     run(4);
@@ -149,7 +154,8 @@ TEST_F(Traffic, AMissionsCarCanUseItsLanesBeFollowedAndPullOver) {
     Ref<Object> leader, chaser;
     build([&](Object& root) {
         const Path elsewhere{{3, 0, -150}, {-100, 0, 0}};
-        const MissionCar first = addMissionCar(root, vehicles::taxi(), {.route = elsewhere, .speed = 8, .startAt = 10});
+        const MissionCar first =
+            addMissionCar(root, vehicles::taxi(), {.route = elsewhere, .speed = 8, .startAt = 10});
         first.object.add<SetMissionWay>(northbound + 1, 1);
         Object& trigger = first.object.addChild("Give way");
         trigger.layer = layers::playerZone;
@@ -157,7 +163,8 @@ TEST_F(Traffic, AMissionsCarCanUseItsLanesBeFollowedAndPullOver) {
         giveWay& yields = trigger.add<giveWay>();
         yields.trafficControl = first.object.get<TrafficCar>();
         yields.aiControl = first.driver;
-        const MissionCar second = addMissionCar(root, vehicles::policeCar(), {.route = elsewhere, .speed = 7});
+        const MissionCar second =
+            addMissionCar(root, vehicles::policeCar(), {.route = elsewhere, .speed = 7});
         followAICar& follows = second.object.add<followAICar>();
         follows.targetAi = first.driver;
         follows.aicontrol = second.driver;

@@ -15,9 +15,9 @@ protected:
     Waypoints_Holder& addLane(int waypoints) {
         Waypoints_Holder& lane = ways.addChild("Lane").add<Waypoints_Holder>();
         lane.wayinst = {"Waypoint", [](Object& point) {
-            point.add<Waypoint>();
-            point.add<AIChecks>();
-        }};
+                            point.add<Waypoint>();
+                            point.add<AIChecks>();
+                        }};
         for (int index = 0; index < waypoints; ++index) lane.checkRay({0, 5, 10 * index});
         return lane;
     }
@@ -64,7 +64,8 @@ TEST_F(Lanes, ACheckpointOffersItsNearestPointUnlessItIsTheLast) {
     AIChecks& check = object.add<AIChecks>();
     const auto goalsFrom = [&](Vec3 car) {
         std::set<float> goals;
-        for (int draw = 0; draw < 50; ++draw) goals.insert(check.getGoal(AIChecks::nearestPoint, car).x);
+        for (int draw = 0; draw < 50; ++draw)
+            goals.insert(check.getGoal(AIChecks::nearestPoint, car).x);
         return goals;
     };
     EXPECT_THAT(goalsFrom(Vec3(0)), testing::ElementsAre(-10, 10, 30));
