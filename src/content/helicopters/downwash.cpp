@@ -34,13 +34,14 @@ void addDownwash(Object& helicopter, const Airframe& frame) {
     shadow.layer = layers::plain;
     addBodyShadow(shadow, frame);
     addRotorShadow(shadow.addChild("OmbreRotate"), frame);
-    shadow.addChild("DustHeli", {{0, 0.4f, 0}})
-        .add<ParticleEmitter>(blownOutward(palette::dust.withAlpha(0.3f)));
+    shadow.addChild("DustHeli", {{0, 0.7f, 0}})
+        .add<ParticleEmitter>(blownOutward(palette::dust.withAlpha(0.42f)));
 
     Object& spray = helicopter.addChild("WatterPlane");
     spray.layer = layers::plain;
     spray.add<ParticleEmitter>(effects::ripples());
-    spray.add<ParticleEmitter>(blownOutward(palette::foam.withAlpha(0.45f)));
+    spray.addChild("Mist", {{0, 0.7f, 0}})
+        .add<ParticleEmitter>(blownOutward(palette::foam.withAlpha(0.45f)));
 
     helicopter.add<Ombre>();
 }

@@ -20,7 +20,8 @@ Handler acceptInvitation(ManageMission& missions) {
 }  // namespace
 
 Object& addGarageButton(Object& canvas, PauseGui& pause) {
-    return addButton(canvas, {Align::topRight, {-10, 64}, {52, 52}},
+    // Clear of the minimap, which grows with the width of the screen.
+    return addButton(canvas, {Align::topRight, {-10, 144}, {52, 52}},
                      {leaveForGarage(pause), "garage"});
 }
 
