@@ -20,7 +20,7 @@ Handler acceptInvitation(ManageMission& missions) {
 }  // namespace
 
 Object& addGarageButton(Object& canvas, PauseGui& pause) {
-    // Clear of the minimap, which grows with the width of the screen.
+    // Below the minimap, also where a squarish screen makes that tall.
     return addButton(canvas, {Align::topRight, {-10, 144}, {52, 52}},
                      {leaveForGarage(pause), "garage"});
 }
