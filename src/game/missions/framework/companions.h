@@ -34,24 +34,45 @@ public:
     }
 };
 
-// For a script with EnterSlowMode(), which hears of each collider of the helicopter that enters,
-// and ExitSlowMode(), which hears when the last has left.
+// A zone whose script hears of each collider of the helicopter that enters, and through
+// ExitSlowMode() when the last has left.
 template <class Script>
-class SlowZone : public Companion<Script> {
+class CountingZone : public Companion<Script> {
 public:
     int nbCol = 0;
 
     void onTriggerBegin(Collider& other) override {
-        if (!isPlayer(other)) return;
+        if (!counts(other)) return;
         ++nbCol;
-        this->myMission->EnterSlowMode();
+        reportEntry();
     }
 
     void onTriggerEnd(Collider& other) override {
-        if (!isPlayer(other) || --nbCol > 0) return;
+        if (!counts(other) || --nbCol > 0) return;
         nbCol = 0;
         this->myMission->ExitSlowMode();
     }
+
+private:
+    virtual bool counts(const Collider& other) const { return isPlayer(other); }
+    virtual void reportEntry() = 0;
+};
+
+template <class Script>
+class SlowZone : public CountingZone<Script> {
+    void reportEntry() override { this->myMission->EnterSlowMode(); }
+};
+
+// The zone round a load. Any other number is a zone round the place that it is to go to.
+inline constexpr int pickUpZone = 0;
+
+template <class Script>
+class NumberedZone : public CountingZone<Script> {
+public:
+    int ID = pickUpZone;
+
+private:
+    void reportEntry() override { this->myMission->EnterSlowMode(ID); }
 };
 
 }  // namespace game

@@ -26,9 +26,13 @@ void MissionPartners::showObjective(std::string_view key) const {
     myWrite->ecrireTopLeft(localised(key), Write::inWhite, true);
 }
 
+void MissionPartners::showTally(std::string_view key, long done, long total) const {
+    const std::string tally = std::to_string(done) + " / " + std::to_string(total);
+    myWrite->ecrireTopLeft(localised(key) + " : " + localisedDigits(tally), Write::inWhite, true);
+}
+
 void MissionPartners::showHelp(std::string_view topic, int line, float time, float delay) const {
-    myWrite->InstructionMsg(localised("level_help_message_" + std::string(topic), line), time,
-                            delay);
+    myWrite->InstructionMsg(helpLine(topic, line), time, delay);
 }
 
 void MissionPartners::sendToEndPad(int color) const {
@@ -49,6 +53,10 @@ void MissionPartners::lose(std::string reason) const {
     myWrite->hasFailedExplication = true;
     myWrite->failedExplication = std::move(reason);
     manageMission->LostMission();
+}
+
+std::string helpLine(std::string_view topic, int line) {
+    return localised("level_help_message_" + std::string(topic), line);
 }
 
 void requestPlaceAfterWin(Ref<Object> place) {

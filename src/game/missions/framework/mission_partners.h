@@ -31,7 +31,10 @@ struct MissionPartners {
     // The text of that key as the objective: white, with the arrow to "Beacon".
     void showObjective(std::string_view key) const;
 
-    // A line of the list "level_help_message_" + topic, typed out. With no time it stays.
+    // Likewise, followed by " : 2 / 5".
+    void showTally(std::string_view key, long done, long total) const;
+
+    // A help line, typed out. With no time it stays.
     void showHelp(std::string_view topic, int line, float time = 0, float delay = 0.5f) const;
 
     // Arms the end pad, points the arrow at it and says so, in one of Write's colours.
@@ -42,6 +45,9 @@ struct MissionPartners {
     // The reason is shown under the loss title.
     void lose(std::string reason) const;
 };
+
+// A line of the list "level_help_message_" + topic.
+std::string helpLine(std::string_view topic, int line);
 
 // Asks that the helicopter be put there when the win screen is closed; an empty place asks nothing.
 void requestPlaceAfterWin(Ref<Object> place);
