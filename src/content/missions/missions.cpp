@@ -6,14 +6,16 @@
 
 #include "content/missions/courses/courses.h"
 #include "content/missions/kit/mission_builder.h"
+#include "content/missions/rescues/rescues.h"
 #include "engine/scene/resources.h"
 
 namespace content {
 namespace {
 
 const std::map<int, MissionDefinition (*)()> definitions = {
-    {1, coastTutorial},
-    {4, riverRings},
+    {1, coastTutorial},         {4, riverRings},   {5, burningCars}, {8, oldCarInTheForest},
+    {9, containersFromTheShip}, {10, villageFire}, {11, castaway},   {15, climberInTheRain},
+    {16, oxygenInTheStorm},
 };
 
 }  // namespace

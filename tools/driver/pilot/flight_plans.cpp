@@ -10,8 +10,10 @@ namespace {
 using game::Config;
 
 const std::map<int, void (*)(Pilot&)> planByType = {
-    {Config::typeCheckpoint, plans::ringCourse},
-    {Config::typeTutorial, plans::tutorial},
+    {Config::typeCheckpoint, plans::ringCourse},   {Config::typeTutorial, plans::tutorial},
+    {Config::typeRescueHeli, plans::ladderRescue}, {Config::typeCanadair, plans::fireFighting},
+    {Config::typeWreck, plans::lifting},           {Config::typeDockerBoat, plans::lifting},
+    {Config::typeTempest, plans::stormLanding},
 };
 
 }  // namespace

@@ -25,5 +25,10 @@ namespace plans {
 void ringCourse(Pilot& pilot);
 void tutorial(Pilot& pilot);
 
+void ladderRescue(Pilot& pilot);
+void fireFighting(Pilot& pilot);
+void lifting(Pilot& pilot);
+void stormLanding(Pilot& pilot);
+
 }  // namespace plans
 }  // namespace tools

@@ -202,6 +202,18 @@ void Pilot::collect(Ref<Object> star) {
     while (isThere()) approach(star->position(), heading());
 }
 
+void Pilot::collectStars() {
+    const auto awayFromNearest = [this](const Object* star) {
+        const bool counts = star->name() == "Star" && star->isActive();
+        return counts ? distance(star->position(), position()) : INFINITY;
+    };
+    while (!sloppy) {
+        Object* star = std::ranges::min(findObject("Mission")->children(), {}, awayFromNearest);
+        if (std::isinf(awayFromNearest(star))) return;
+        collect(star);
+    }
+}
+
 void Pilot::landAt(Vec3 point) {
     travelTo(point + worldUp * hoverBeforeLanding, 2);
     const float facing = heading();

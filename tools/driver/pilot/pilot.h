@@ -71,6 +71,9 @@ public:
     // Travels to the object until it is gone.
     void collect(engine::Ref<engine::Object> star);
 
+    // Those of the mission's stars that are there now, nearest first; none for a sloppy pilot.
+    void collectStars();
+
     // The point is on the surface.
     void landAt(Vec3 point);
 

@@ -54,6 +54,12 @@ Object& MissionBuilder::point(std::string name, Vec3 position, Vec3 lookingAt) {
     return mission_.addChild(std::move(name), {position, facing(lookingAt - position)});
 }
 
+Object& MissionBuilder::prop(Mesh shape, const Place& place) {
+    Object& object = root_.addChild("Prop", place.pose());
+    object.add<MeshView>(share(std::move(shape)), makeMaterial({.gloss = 0.15f}));
+    return object;
+}
+
 Object& MissionBuilder::addStar(Vec3 position) {
     Object& star = addFlyingStar(mission_, position);
     star.add<BurstWhenTaken>();

@@ -5,6 +5,7 @@
 #include "content/maps/place.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/sound_source.h"
+#include "engine/geometry/mesh.h"
 #include "engine/scene/object.h"
 
 namespace content {
@@ -41,6 +42,9 @@ public:
     // An empty child that marks a place, or a camera's place and direction.
     Object& point(std::string name, const Place& place);
     Object& point(std::string name, Vec3 position, Vec3 lookingAt);
+
+    // Something small that is only there to be seen.
+    Object& prop(Mesh shape, const Place& place);
 
     // It bursts when the companion switches it off.
     template <class Companion>

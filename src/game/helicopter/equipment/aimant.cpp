@@ -1,5 +1,7 @@
 #include "game/helicopter/equipment/aimant.h"
 
+#include <utility>
+
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "game/core/flow/shared_sounds.h"

@@ -1,5 +1,7 @@
 #include "game/helicopter/equipment/bucket.h"
 
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "game/core/state/layers.h"
 #include "game/core/state/phase.h"

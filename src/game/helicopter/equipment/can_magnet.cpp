@@ -18,12 +18,15 @@ constexpr float extraGravity = 8;
 constexpr float regrabDelay = 1;
 constexpr float tippingAngle = 80;
 
-bool isTipped(float angle) { return angle > tippingAngle && angle < 360 - tippingAngle; }
+bool isTipped(float angle) {
+    return angle > tippingAngle && angle < 360 - tippingAngle;
+}
 
 // As against what gives an object its body, looks and sound.
 bool isScript(const Component* component) {
     return !dynamic_cast<const Body*>(component) && !dynamic_cast<const Collider*>(component) &&
-           !dynamic_cast<const Drawable*>(component) && !dynamic_cast<const SoundSource*>(component);
+           !dynamic_cast<const Drawable*>(component) &&
+           !dynamic_cast<const SoundSource*>(component);
 }
 
 }  // namespace

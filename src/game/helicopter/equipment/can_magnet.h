@@ -1,5 +1,5 @@
-// A load for the magnet: a body on the obstacle layer with the tag "Aimant". It is light while it is
-// carried and heavy when dropped, and lights up when the helicopter is above it.
+// A load for the magnet: a body on the obstacle layer with the tag "Aimant". It is light while it
+// is carried and heavy when dropped, and lights up when the helicopter is above it.
 #pragma once
 
 #include "engine/math/color.h"

@@ -8,7 +8,8 @@ namespace game {
 void HangingGear::onStep() {
     constexpr float insideTheBelly = 0.2f;
     if (!hasFailed()) {
-        firstJoin->object().place(Target->position() + worldUp * insideTheBelly, Target->rotation());
+        firstJoin->object().place(Target->position() + worldUp * insideTheBelly,
+                                  Target->rotation());
     } else if (firstJoin->isKinematic()) {
         firstJoin->setKinematic(false);
     }

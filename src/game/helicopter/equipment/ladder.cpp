@@ -1,5 +1,7 @@
 #include "game/helicopter/equipment/ladder.h"
 
+#include <utility>
+
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
@@ -75,7 +77,8 @@ void Ladder::halt() {
 }
 
 void Ladder::addSegment() {
-    Object& segment = instantiate(LadderRigged, {Target->position(), Target->rotation(), &object()});
+    Object& segment =
+        instantiate(LadderRigged, {Target->position(), Target->rotation(), &object()});
     if (!allLadder.empty()) {
         Object& below = ladderRoot();
         below.place(Target->position() - Target->up() * HeightLadder, Target->rotation());

@@ -21,7 +21,8 @@ void FlyingCowMission::beforeFirstFrame() {
     clearScore();
     Config::currentScore3 = 0;
     partners.myWrite->ecrireTopLeft("Go to the Cow", Write::inWhite, true);
-    partners.myWrite->InstructionMsg("Help the villagers rescue the lost cow", openingSeconds, 0.5f);
+    partners.myWrite->InstructionMsg("Help the villagers rescue the lost cow", openingSeconds,
+                                     0.5f);
     intro.begin(partners, shotOf(*Cow, introSeconds), nullptr);
 }
 

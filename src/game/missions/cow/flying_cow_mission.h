@@ -1,10 +1,11 @@
-// The flying cow, which no pad leads to. At the hover point a lost cow is slung below the helicopter
-// at once. Bringing it to its destination wins; bringing it to a drop zone arms the end pad instead.
+// The flying cow, which no pad leads to. At the hover point a lost cow is slung below the
+// helicopter at once. Bringing it to its destination wins; bringing it to a drop zone arms the end
+// pad instead.
 #pragma once
 
+#include "game/missions/framework/slow_flight.h"
 #include "game/missions/lifting/lifting_mission.h"
 #include "game/missions/rescue/hover_point.h"
-#include "game/missions/framework/slow_flight.h"
 
 namespace game {
 
@@ -46,7 +47,9 @@ class DockerBend1 : public DeliveryZone<FlyingCowMission> {};
 class DockerBstar1 : public MissionStar<FlyingCowMission> {};
 
 class DockerBslow1 : public NumberedZone<FlyingCowMission> {
-    bool counts(const Collider& other) const override { return isPlayer(other) && other.object().name() != "Trash"; }
+    bool counts(const Collider& other) const override {
+        return isPlayer(other) && other.object().name() != "Trash";
+    }
 };
 
 // The destination.

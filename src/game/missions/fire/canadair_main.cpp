@@ -1,5 +1,7 @@
 #include "game/missions/fire/canadair_main.h"
 
+#include <utility>
+
 #include "engine/audio/sound_source.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/painter.h"
@@ -43,7 +45,10 @@ void CanadairMain::beforeFirstFrame() {
     clearScore();
     setPouring(false);
     partners.myWrite->ecrireTopLeft(localised("msg_get_water"), Write::inWhite, false);
-    partners.showHelp(isFireInVillage ? "fire_village" : isCarAccident ? "fire_cars" : "fire_forest", 0);
+    partners.showHelp(isFireInVillage ? "fire_village"
+                      : isCarAccident ? "fire_cars"
+                                      : "fire_forest",
+                      0);
     const Object& subject = allChildren.empty() ? object() : allChildren.front()->object();
     intro.begin(partners, shotOf(subject, introSeconds), myBeacon);
 }
@@ -61,7 +66,8 @@ void CanadairMain::onFrame() {
 }
 
 void CanadairMain::fill() {
-    if (!std::exchange(invokeOnce, true)) callEvery("writeFire", fireCountDelay, 1, [this] { writeFire(); });
+    if (!std::exchange(invokeOnce, true))
+        callEvery("writeFire", fireCountDelay, 1, [this] { writeFire(); });
     FillwaterCL = clamp01(FillwaterCL + frameTime() * fillRate);
 }
 
@@ -113,8 +119,11 @@ void CanadairMain::onDraw(Painter& painter) {
     if (!isPlaying() || partners.myWrite->isInstruction) return;
     const float top = partners.myWrite->labelRectLeft.farCorner().y + across(gaugeGap);
     const float water = across(fillWidth) * FillwaterCL;
-    painter.picture({screenWidth() - across(fillMargin) - water, top, water, across(gaugeHeight)}, JaugeFill);
-    painter.picture({screenWidth() - across(gaugeWidth), top, across(gaugeWidth), across(gaugeHeight)}, JaugeWater);
+    painter.picture({screenWidth() - across(fillMargin) - water, top, water, across(gaugeHeight)},
+                    JaugeFill);
+    painter.picture(
+        {screenWidth() - across(gaugeWidth), top, across(gaugeWidth), across(gaugeHeight)},
+        JaugeWater);
 }
 
 }  // namespace game

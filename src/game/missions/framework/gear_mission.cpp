@@ -12,11 +12,15 @@ void GearMission::getStar() {
     ++Config::currentScore;
 }
 
-void GearMission::MissionOK() { rateByCount(); }
+void GearMission::MissionOK() {
+    rateByCount();
+}
 
 IntroFlyBy::Shot GearMission::shotOf(const Object& subject, float seconds) const {
-    return {.from = CameraFirstPos->position(), .lookingAt = subject.position() + 2.0f * worldUp,
-            .velocity = CameraFirstPos->right(), .seconds = seconds};
+    return {.from = CameraFirstPos->position(),
+            .lookingAt = subject.position() + 2.0f * worldUp,
+            .velocity = CameraFirstPos->right(),
+            .seconds = seconds};
 }
 
 void GearMission::showHint(std::string text, float seconds) const {

@@ -11,9 +11,13 @@ namespace {
 
 enum HelpLine { opening, atTheShip, atThePlatform, failure };
 
-constexpr const char* tankLines[] = {"Deliver the broken tank to the base", "Grab the tank with your magnet.", "Drop the tank on the platform."};
+constexpr const char* tankLines[] = {"Deliver the broken tank to the base",
+                                     "Grab the tank with your magnet.",
+                                     "Drop the tank on the platform."};
 
-std::string lineOf(HelpLine line, bool aboutTank) { return aboutTank ? tankLines[line] : helpLine("unload_boat", line); }
+std::string lineOf(HelpLine line, bool aboutTank) {
+    return aboutTank ? tankLines[line] : helpLine("unload_boat", line);
+}
 
 }  // namespace
 
@@ -25,7 +29,8 @@ void DockerBoat::onCreate() {
 void DockerBoat::beforeFirstFrame() {
     clearScore();
     Config::currentScore3 = 0;
-    partners.myWrite->ecrireTopLeft(delivery ? "Go to the tank" : localised("msg_go_boat"), Write::inWhite, true);
+    partners.myWrite->ecrireTopLeft(delivery ? "Go to the tank" : localised("msg_go_boat"),
+                                    Write::inWhite, true);
     partners.myWrite->InstructionMsg(lineOf(opening, delivery), Write::untilEnded, 0.5f);
     intro.begin(partners, shotOf(allChildren.front()->object(), introSeconds), nullptr);
 }
@@ -44,7 +49,8 @@ void DockerBoat::writeFire() const {
         partners.myWrite->ecrireTopLeft("Deliver the tank to the base", Write::inWhite, true);
         meshBeacon->setActive(true);
     } else {
-        partners.showTally("msg_containers_unloaded", roundToInt(Config::currentScore2), std::ssize(allChildren));
+        partners.showTally("msg_containers_unloaded", roundToInt(Config::currentScore2),
+                           std::ssize(allChildren));
     }
 }
 

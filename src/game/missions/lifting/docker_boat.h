@@ -2,6 +2,8 @@
 // One that falls in the water loses the mission.
 #pragma once
 
+#include <utility>
+
 #include "game/missions/lifting/lifting_mission.h"
 
 namespace game {

@@ -9,7 +9,8 @@ namespace game {
 
 void LiftingMission::onCreate() {
     GearMission::onCreate();
-    if (const Ref<Object> loads = object().findChild("AllMagnet")) allChildren = loads->findAllBelow<CanMagnet>();
+    if (const Ref<Object> loads = object().findChild("AllMagnet"))
+        allChildren = loads->findAllBelow<CanMagnet>();
 }
 
 void LiftingMission::onFrame() {
@@ -18,7 +19,9 @@ void LiftingMission::onFrame() {
     intro.advance();
 }
 
-void LiftingMission::SecondBT() { myAimant->DettachObj(); }
+void LiftingMission::SecondBT() {
+    myAimant->DettachObj();
+}
 
 void LiftingMission::OneMoreTrash() {
     if (isFinnished) return;

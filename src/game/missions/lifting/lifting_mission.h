@@ -2,6 +2,8 @@
 // from the magnet, and the end pad when all have been delivered. Config::currentScore2 counts them.
 #pragma once
 
+#include <utility>
+
 #include "game/helicopter/controls/second_button.h"
 #include "game/helicopter/equipment/can_magnet.h"
 #include "game/missions/framework/companions.h"

@@ -1,5 +1,7 @@
 #include "game/missions/lifting/wreck_main.h"
 
+#include <utility>
+
 #include "game/helicopter/controls/player_move_copter2.h"
 #include "game/interface/texts/write.h"
 #include "game/missions/framework/rating.h"
@@ -35,7 +37,8 @@ void WreckMain::AttachCar() {
 }
 
 void WreckMain::EnterSlowMode(int id) {
-    if (!isFinnished && slowFlight_.enter()) showHint(helpLine(helpTopic(), id == pickUpZone ? atTheLoad : atTheYard));
+    if (!isFinnished && slowFlight_.enter())
+        showHint(helpLine(helpTopic(), id == pickUpZone ? atTheLoad : atTheYard));
 }
 
 void WreckMain::ExitSlowMode() {

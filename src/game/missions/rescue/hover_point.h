@@ -18,7 +18,8 @@ public:
     void onFrame() override { Fleches->setRotation(fromHeading(myHeli->heading())); }
 
     void onTriggerBegin(Collider& other) override {
-        if (isPlayer(other) && other.object().tag == fuselageTag) this->myMission->EnterLadderCheck();
+        if (isPlayer(other) && other.object().tag == fuselageTag)
+            this->myMission->EnterLadderCheck();
     }
 };
 

@@ -59,7 +59,8 @@ void StrandedPerson::onFrame() {
         case climbing:
             return climb();
         case walkingAway:
-            if (walkToward(myHeli->position() + myHeli->right() * safeDistance) < 1) enter(standing, "idle3");
+            if (walkToward(myHeli->position() + myHeli->right() * safeDistance) < 1)
+                enter(standing, "idle3");
             return;
         default:
             return;
@@ -91,7 +92,8 @@ void StrandedPerson::approachLadder() {
 }
 
 void StrandedPerson::turnToLadder() {
-    const float heading = lerpAngle(object().heading(), ladderCheck->heading(), frameTime() * turnToLadderRate);
+    const float heading =
+        lerpAngle(object().heading(), ladderCheck->heading(), frameTime() * turnToLadderRate);
     object().setRotation(fromHeading(heading));
     if (std::abs(angleDifference(heading, ladderCheck->heading())) >= facingTheLadder) return;
     enter(climbing, "climbing", coefSpeedClimb);
@@ -111,20 +113,23 @@ void StrandedPerson::OutCopter() {
     stepAnim = walkingAway;
     HidePerso->setActive(true);
     myAnim->play("walking");
-    object().place(myHeli->pose().toWorld(doorStep), fromAngles(myHeli->angles() + worldUp * headingOnLeaving));
+    object().place(myHeli->pose().toWorld(doorStep),
+                   fromAngles(myHeli->angles() + worldUp * headingOnLeaving));
 }
 
 float StrandedPerson::walkToward(Vec3 goal) {
     Param2Point way;
     way.calculParam(object().position(), goal, object().heading());
     const float change = frameTime() * paceChangeRate;
-    currentSpeedTurn = lerp(currentSpeedTurn, clamp(way.angleXZ / degreesForFullTurn, -1, 1), change);
+    currentSpeedTurn =
+        lerp(currentSpeedTurn, clamp(way.angleXZ / degreesForFullTurn, -1, 1), change);
     currentSpeedMove = lerp(currentSpeedMove, clamp(way.distanceXZ / 2, slowestPace, 1), change);
     myAnim->speed = clamp01(currentSpeedMove * 1.2f);
 
     const float heading = object().heading() + currentSpeedTurn * frameTime() * MAXTURN;
     const float stride = currentSpeedMove * frameTime() * MAXSPEED * coefSpeedWalk;
-    object().place(object().position() + directionOfHeading(heading) * stride, fromHeading(heading));
+    object().place(object().position() + directionOfHeading(heading) * stride,
+                   fromHeading(heading));
     return way.distanceXZ;
 }
 
@@ -138,6 +143,8 @@ void StrandedPerson::Death() {
     callLater("TellManDeath", dyingSeconds, [this] { TellManDeath(); });
 }
 
-void StrandedPerson::TellManDeath() { myMission->DeathMan(); }
+void StrandedPerson::TellManDeath() {
+    myMission->DeathMan();
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/missions/rescue/rescue_heli.h"
 
+#include <utility>
+
 #include "engine/ui/widgets/screen_picture.h"
 #include "game/core/pads/clignote.h"
 #include "game/core/state/phase.h"
@@ -87,7 +89,8 @@ void RescueHeli::EnterLadderCheck() {
     once = true;
     myLadder->ExtandRope();
     holdAtHoverPoint(partners, *CheckLadder);
-    partners.myCameraMove->DecrocheAndGo(CameraClimbLadder->position(), partners.player->pose().toWorld(climbFocus), Vec3(0));
+    partners.myCameraMove->DecrocheAndGo(CameraClimbLadder->position(),
+                                         partners.player->pose().toWorld(climbFocus), Vec3(0));
 }
 
 void RescueHeli::SafeInCopter() {

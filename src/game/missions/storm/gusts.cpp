@@ -12,7 +12,9 @@ constexpr float shortestGust = 2.5f;
 constexpr float sidewaysForce = 4500;
 constexpr float turnChangePerStep = 0.02f;
 
-float orASecondMore(float seconds) { return seconds + static_cast<float>(OrrinUtils::nbRandom(2)); }
+float orASecondMore(float seconds) {
+    return seconds + static_cast<float>(OrrinUtils::nbRandom(2));
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void Gusts::showRainSky(bool shown) const {
     skyNorm->setActive(!shown);
 }
 
-void Gusts::start() { owner_->callLater("ForceForce", firstGustDelay, [this] { ForceForce(); }); }
+void Gusts::start() {
+    owner_->callLater("ForceForce", firstGustDelay, [this] { ForceForce(); });
+}
 
 void Gusts::ForceForce() {
     isForceForceUP = OrrinUtils::nbRandomSens();
@@ -47,13 +51,15 @@ void Gusts::ForceForce() {
 void Gusts::StopForce() {
     isForceForce = isForceForceUP = 0;
     isForceRoll = 0;
-    owner_->callLater("ForceForce", orASecondMore(strength_.shortestCalm), [this] { ForceForce(); });
+    owner_->callLater("ForceForce", orASecondMore(strength_.shortestCalm),
+                      [this] { ForceForce(); });
 }
 
 void Gusts::blow() {
     if (myHeli->IsOnGround) return;
     if (isForceForce != 0) {
-        myHeli->body().applyForce({isForceForce * sidewaysForce, isForceForceUP * strength_.verticalForce, 0}, Axes::own);
+        myHeli->body().applyForce(
+            {isForceForce * sidewaysForce, isForceForceUP * strength_.verticalForce, 0}, Axes::own);
     }
     myHeli->tempestRight = moveToward(myHeli->tempestRight, isForceRoll, turnChangePerStep);
 }

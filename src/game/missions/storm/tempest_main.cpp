@@ -1,5 +1,7 @@
 #include "game/missions/storm/tempest_main.h"
 
+#include <utility>
+
 #include "engine/audio/sound_source.h"
 #include "game/core/pads/clignote.h"
 #include "game/core/state/phase.h"

@@ -1,14 +1,16 @@
 #include "game/world/weather/storm_effects.h"
 
+#include <utility>
+
 #include "engine/audio/sound_source.h"
 #include "engine/render/animation/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
+#include "game/world/weather/colorio_box.h"
 #include "game/world/weather/fix_weather.h"
 
 namespace game {
@@ -31,7 +33,8 @@ void changeLighting::changeAll() const {
     findOn<Light>("Directional light")->color = directionLightColor;
     atmosphere().fogColor = colorFog;
     atmosphere().ambient = AmbientColor;
-    for (const auto& view : findObject("SkyBox")->findChild("SkyRain")->findAllBelow<MeshView>()) view->setColor(skyboxColor);
+    for (const auto& view : findObject("SkyBox")->findChild("SkyRain")->findAllBelow<MeshView>())
+        view->setColor(skyboxColor);
     fixWeather::changeFog = changeFog;
 }
 
@@ -41,16 +44,6 @@ void changeFod::onEnable() {
     if (std::exchange(firstCheck, true) && enabl) fixico::fix();
 }
 
-void ColorioBox::onEnable() {
-    if (cleroFlags) findOn<Camera>("Main Camera")->clearing = Clearing::depthOnly;
-}
-
-void ColorioBox::SetColorsSky(Color color) {
-    for (const Ref<MeshView>& view : mts) {
-        if (view) view->setColor(color);
-    }
-}
-
 void LightningStrike::beforeFirstFrame() {
     nextStrikeTimer = rulesRandom().between(2.0f, 5.0f);
     playerObj = findObject("Player");
@@ -58,18 +51,19 @@ void LightningStrike::beforeFirstFrame() {
 
 void LightningStrike::onFrame() {
     if (runsOut(nextStrikeTimer)) strike();
-    if (runsOut(skyboxLightTimer)) ColorioBox::SetColorsSky(skyAfterFlash);
+    if (runsOut(skyboxLightTimer)) ColorioBox::SetColorsSky("_Color", skyAfterFlash);
 }
 
 void LightningStrike::strike() {
     Random& random = rulesRandom();
     const auto ahead = static_cast<float>(random.between(100, 150));
     const auto aside = static_cast<float>(random.between(-20, 20));
-    object().place(playerObj->pose().toWorld({aside, 0, ahead}) + worldUp * boltHeight, playerObj->rotation());
+    object().place(playerObj->pose().toWorld({aside, 0, ahead}) + worldUp * boltHeight,
+                   playerObj->rotation());
     mainLight->get<Animator>()->play("light_intensity");
     object().get<Animator>()->play("lighting");
     skyboxLightTimer = flashSeconds;
-    ColorioBox::SetColorsSky(colors::white);
+    ColorioBox::SetColorsSky("_Color", colors::white);
     if (dontPlay != 1) thunder();
 
     dontPlay = random.below(100) < 50 ? 1 : 0;

@@ -4,13 +4,8 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/math/color.h"
-#include "engine/process_wide.h"
 #include "engine/scene/object.h"
 #include "game/prelude.h"
-
-namespace engine {
-class MeshView;
-}
 
 namespace game {
 
@@ -18,7 +13,7 @@ namespace game {
 class changeLighting : public Component {
 public:
     Color directionLightColor, colorFog, AmbientColor;
-    Color skyboxColor;  // of the children of "SkyRain"
+    Color skyboxColor;       // of the children of "SkyRain"
     bool changeFog = false;  // weather zones may still change the fog
 
     void onCreate() override { changeAll(); }
@@ -33,20 +28,6 @@ public:
     bool firstCheck = false;
 
     void onEnable() override;
-};
-
-// The sky's meshes, for whoever wants to flash them.
-class ColorioBox : public Component {
-public:
-    static inline std::vector<Ref<MeshView>>& mts = processWide<std::vector<Ref<MeshView>>>();
-
-    std::vector<Ref<MeshView>> mt;
-    bool cleroFlags = false;  // the main camera draws over the sky camera's picture
-
-    void onCreate() override { mts = mt; }
-    void onEnable() override;
-
-    static void SetColorsSky(Color color);
 };
 
 // Its object is the bolt, with the animation "lighting" and the thunder's sound source.
