@@ -32,6 +32,12 @@ void keepFreedMemory() {
 #endif
 }
 
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void catchStopSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { askedToStop = true; };

@@ -10,6 +10,9 @@ namespace engine {
 // some scenes run at under half the speed if each goes back to the kernel.
 void keepFreedMemory();
 
+// Hands it back all the same, after work that needed much and will not come again soon.
+void returnFreedMemory();
+
 // From now on SIGINT and SIGTERM do not end the process, but make `wasAskedToStop` true. They also
 // interrupt a read that is waiting.
 void catchStopSignals();

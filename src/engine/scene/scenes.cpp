@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/platform/system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ void Scenes::switchIfDue() {
     world().clearScene();
     currentName_ = load->scene_.name;
     world().build(load->scene_.build);
+    returnFreedMemory();
 }
 
 }  // namespace engine

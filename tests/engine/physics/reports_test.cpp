@@ -8,6 +8,20 @@ using TriggerTest = PhysicsTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+TEST_F(ContactTest, AHitIsReportedInTheStepThatTakesTheSpeedAway) {
+    box("wall", {0, 0, 12}, {100, 100, 10}).setAngles({0, 30, 0});
+    for (int centimetres = 0; centimetres < 70; ++centimetres) {
+        Object& crate = createObject("crate", {{0, 0, -0.01f * centimetres}});
+        crate.add<Collider>({.shape = CapsuleShape{3, 10}});
+        const Witness& witness = crate.add<Witness>();
+        Body& body = crate.add<Body>({.mass = 1000});
+        body.setVelocity({0, 0, 35});
+        while (body.velocity().z > 34) runSteps(1);
+        EXPECT_THAT(witness.events, testing::ElementsAre("+wall")) << centimetres;
+        crate.setActive(false);
+    }
+}
+
 TEST_F(ContactTest, EachColliderOfABodyBeginsStaysAndEnds) {
     Witness& ground = floor().add<Witness>();
     Object& root = sledge({0, 1.5f, 0}).object();

@@ -1,6 +1,7 @@
 #include "content/maps/scenery/districts.h"
 
 #include <map>
+#include <ranges>
 #include <tuple>
 
 #include "content/maps/land/map_grid.h"
@@ -51,13 +52,24 @@ private:
     std::map<std::tuple<int, int, int>, Meshes> squares_;
 };
 
+// Neighbouring triangles share corners, which halves the memory.
+void addCorner(Mesh& mesh, const Vertex& corner) {
+    constexpr std::size_t recent = 8;
+    const auto newest =
+        mesh.vertices | std::views::drop(std::max(mesh.vertices.size(), recent) - recent);
+    const auto same = std::ranges::find(newest, corner.position, &Vertex::position);
+    mesh.indices.push_back(same == newest.end()
+                               ? mesh.addVertex(corner)
+                               : static_cast<std::uint32_t>(same - mesh.vertices.begin()));
+}
+
 void sortBySlope(const Mesh& solid, Mesh& landable, Mesh& obstacles) {
     constexpr float levelEnough = 0.97f;
     visitTriangles(solid, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
         const bool level =
             unit(cross(b.position - a.position, c.position - a.position)).y > levelEnough;
         Mesh& into = level ? landable : obstacles;
-        for (const Vertex& corner : {a, b, c}) into.indices.push_back(into.addVertex(corner));
+        for (const Vertex& corner : {a, b, c}) addCorner(into, corner);
     });
 }
 

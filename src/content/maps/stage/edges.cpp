@@ -10,27 +10,25 @@
 namespace content {
 namespace {
 
-struct Tier {
-    float from;  // metres from the middle of the map
-    float push;
-};
+// From the middle of the map.
+constexpr float edgeDistance = 1300;
 
-// The first slows the helicopter; together they are more than any can fly against.
-constexpr Tier tiers[] = {{1290, 45}, {1340, 90}};
+// The fastest helicopter drives itself forward at 100 m/s².
+constexpr float push = 150;
 
-void addVolume(Object& edges, float heading, Tier tier) {
+void addVolume(Object& edges, float heading) {
     constexpr Vec3 size{2 * mapSide, 20000, 1000};
     const Vec3 outward = directionOfHeading(heading);
     Object& volume =
-        edges.addChild("Edge", {outward * (tier.from + size.z / 2), fromHeading(heading)});
+        edges.addChild("Edge", {outward * (edgeDistance + size.z / 2), fromHeading(heading)});
     volume.layer = layers::playerZone;
     volume.add<Collider>({.shape = BoxShape{size}, .trigger = true});
     volume.add<RepousseLimite>(
-        {.X = -roundToInt(outward.x), .Z = -roundToInt(outward.z), .force = tier.push});
+        {.X = -roundToInt(outward.x), .Z = -roundToInt(outward.z), .force = push});
 }
 
 Object& addMarker(Object& edges) {
-    constexpr float reach = 1370, height = 900, stripeWidth = 30;
+    constexpr float reach = edgeDistance + 30, height = 900, stripeWidth = 30;
     const Image stripes = Image::painted(64, 64, [](Vec2 uv) {
         return wrap(uv.x + uv.y, 1) < 0.3f ? palette::red.withAlpha(0.4f)
                                            : palette::red.withAlpha(0.08f);
@@ -50,9 +48,7 @@ Object& addMarker(Object& edges) {
 
 void addEdges() {
     Object& edges = createObject("Edges");
-    for (const float heading : {0, 90, 180, 270}) {
-        for (const Tier tier : tiers) addVolume(edges, heading, tier);
-    }
+    for (const float heading : {0, 90, 180, 270}) addVolume(edges, heading);
     edges.add<ManageLimit>(&addMarker(edges));
 }
 

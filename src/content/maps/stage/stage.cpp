@@ -83,7 +83,7 @@ void addDistanceManagers() {
     managers.add<ManageObject>();
     managers.add<LimitRenderDistance>({.SelfCamera = findOn<Camera>("Main Camera"),
                                        .RenderLimitData = {{{"SmallProps"}, {"LargeProps"}}},
-                                       .lowDist = {70, 220},
+                                       .lowDist = {60, 160},
                                        .normDist = {180, 450},
                                        .highDist = {280, 650}});
 }

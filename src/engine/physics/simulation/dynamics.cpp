@@ -121,7 +121,9 @@ void Dynamics::collectContacts(std::vector<Touch>& contacts) const {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(index);
         for (int corner = 0; corner < manifold.getNumContacts(); ++corner) {
             const btManifoldPoint& point = manifold.getContactPoint(corner);
-            if (point.getDistance() < touchingGap) contacts.push_back(touchAt(point));
+            // The solver also stops a fast body just short of a solid, and that is a hit too.
+            const bool touches = point.getDistance() < touchingGap || point.getAppliedImpulse() > 0;
+            if (touches) contacts.push_back(touchAt(point));
         }
     }
     std::ranges::sort(contacts, {}, [](const Touch& t) { return std::pair(t.ids, t.gap); });
