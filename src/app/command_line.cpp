@@ -41,6 +41,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     : parser_(std::make_unique<CLI::App>(description, program)) {
     parser_->add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")
         ->type_name("FOLDER");
+    parser_->add_option("--settings", options.settingsFile, "The hosts and ids of the services")
+        ->type_name("FILE");
     parser_
         ->add_option_function<std::string>(
             "--size", [&options](const std::string& text) { readSize(text, options); },

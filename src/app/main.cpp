@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scenes.h"
+#include "game/services/settings/settings_file.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr const char* programName = "verandel";
 
 void play(app::Options options) {
     if (options.dataFolder.empty()) options.dataFolder = engine::userDataFolder(programName);
+    game::settings = game::readSettings(options.settingsFile, options.dataFolder);
     engine::keepFreedMemory();
     engine::catchStopSignals();
     engine::Application application(

@@ -14,8 +14,9 @@ struct Options {
     int height = 720;
     bool fullscreen = false;
     bool touch = false;
-    std::string language;    // empty for the system's
-    std::string dataFolder;  // empty for the program's own choice
+    std::string language;      // empty for the system's
+    std::string dataFolder;    // empty for the program's own choice
+    std::string settingsFile;  // empty for the data folder's
 };
 
 engine::DeviceDefinition deviceFor(const Options& options);

@@ -39,6 +39,11 @@ TEST_F(Program, BadInputGivesOneClearLineAndAFailure) {
         {"verandel --size 0x720", "not a size"},
         {"verandel --size 800x480x2", "not a size"},
         {"verandel --size 99999999999x480", "not a size"},
+        {"verandel --settings absent.json", "absent.json: cannot be read"},
+        {"printf '{\\n  oops' >s; verandel --settings s", "line 2, column 3"},
+        {R"(echo '{"host": ""}' >settings.json; verandel --data-dir .)", R"(unknown key "host")"},
+        {R"(echo '{"pushHost": 5}' >s; verandel --settings s)", R"("pushHost" must be a host)"},
+        {R"(echo '{"socialPage": "file:///"}' >s; verandel --settings s)", "must be an https"},
         {"XDG_RUNTIME_DIR= SDL_VIDEODRIVER=x11,wayland verandel", "no display"},
         {"SDL_VIDEODRIVER=dummy verandel", "OpenGL ES 3"},
     };

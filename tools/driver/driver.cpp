@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "game/core/state/phase.h"
+#include "game/services/settings/settings_file.h"
 
 namespace tools {
 
@@ -49,6 +50,7 @@ void Driver::launch() {
                                   .device = options_.device,
                                   .sound = options_.sound});
     hasQuit_ = false;
+    game::settings = game::readSettings(options_.settingsFile, options_.device.dataFolder);
     device().setUtcSeconds(utcSeconds_);
     if (window_) graphics().showOn(window_.get());
     content::registerAll();

@@ -41,6 +41,8 @@ struct DriverOptions {
     // Shows every frame in a window.
     bool window = false;
     bool fullscreen = false;
+    // In place of the data folder's.
+    std::string settingsFile;
 };
 
 struct Shot {

@@ -32,6 +32,7 @@ int main(int count, char** arguments) try {
     if (const std::optional<int> status = commandLine.parse(count, arguments)) return *status;
 
     options.device = app::deviceFor(game);
+    options.settingsFile = game.settingsFile;
     options.fullscreen = game.fullscreen;
     serve(std::move(options));
     return EXIT_SUCCESS;

@@ -17,16 +17,26 @@
 namespace content {
 namespace {
 
-constexpr Color veil = palette::navy.withAlpha(0.4f);
+// Keeps another object hidden for as long as its own is active.
+class Displaces : public Component {
+public:
+    explicit Displaces(Object& other) : other_(other) {}
 
-// Behind the dialogs' canvas, whose veil then covers it.
-constexpr int garageDepth = 21;
+    void onEnable() override { other_->setActive(false); }
+    void onDisable() override {
+        if (other_) other_->setActive(true);
+    }
 
+private:
+    Ref<Object> other_;
+};
+
+// The veil clears toward the top, where the text layer writes the result.
 Object& addVeiledCanvas(Object& dialogs) {
     Object& canvas = dialogs.addChild("Canvas");
     canvas.add<Canvas>();
     addWidget<PictureWidget>(canvas, "Veil", Layout::filling(),
-                             {.picture = Picture::solid(), .color = veil, .blocksPointer = true});
+                             {.picture = Picture::load("img/panels/veil"), .blocksPointer = true});
     return canvas;
 }
 
@@ -44,12 +54,13 @@ LostGui& addLostBox(Object& dialogs) {
     return box.add<LostGui>();
 }
 
-void addWaysToGarage(ManageMission& missions) {
+Object& addWaysToGarage(ManageMission& missions) {
     Object& canvas = createObject("GarageCanvas");
-    canvas.add<Canvas>({.depth = garageDepth});
+    canvas.add<Canvas>();
     missions.garageButton = addGarageButton(canvas, *missions.pause);
     missions.garageMessage = addGarageInvitation(canvas, missions);
     missions.garageMessage->setActive(false);
+    return canvas;
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ void addDialogs(ManageMission& missions) {
         panel->add<ClearOfAdvert>(advert);
 
     missions.pause = pause;
-    addWaysToGarage(missions);
+    canvas.add<Displaces>(addWaysToGarage(missions));
 }
 
 void storeRecordsOnDialogs(const ManageMission& missions, ToolBoard& board) {

@@ -1,5 +1,5 @@
 #include "content/screens/menu/pages.h"
-#include "game/services/settings.h"
+#include "game/services/settings/settings.h"
 
 namespace content {
 namespace {

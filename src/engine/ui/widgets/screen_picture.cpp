@@ -18,7 +18,11 @@ Rect ScreenPicture::screenRect() const {
 }
 
 void ScreenPicture::paint(Painter& painter, const Rect&) {
-    const Rect area = flippedOnScreen(screenRect());
+    Rect area = flippedOnScreen(screenRect());
+    if (picture && keepsShape) {
+        const Vec2 scales = area.size() / picture.size();
+        area = Rect::around(area.centre(), picture.size() * std::min(scales.x, scales.y));
+    }
     if (picture && object().listensTo(Callback::tap)) painter.target(area, this);
     painter.tint(tint.shaded(2).withAlpha(clamp01(2 * tint.a)));
     painter.picture(area, picture);

@@ -31,6 +31,7 @@ public:
     Picture picture;
     Rect pixelRect;
     Color tint;
+    bool keepsShape = false;  // fitted into the rectangle rather than stretched over it
 };
 
 }  // namespace engine

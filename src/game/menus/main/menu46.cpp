@@ -20,9 +20,10 @@
 #include "game/menus/garage/garage_analytics.h"
 #include "game/menus/loading_dots.h"
 #include "game/menus/menu_music.h"
+#include "game/services/adverts/advert_manager.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/cross_promotion/xpz_manager.h"
-#include "game/services/settings.h"
+#include "game/services/settings/settings.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,7 @@ void Menu46::beforeFirstFrame() {
     XPZi6->get<ScreenPicture>()->pixelRect = {0, 0, advertPixels.x, advertPixels.y};
     resumeSoundUnlessMuted();
     audioClic = findOn<SoundSource>("ClicButton");
+    if (!std::exchange(Config::StatOnce, true)) SendStat();
     SelectUi("Menu");
     showRate = shouldOfferRating();
     if (testMove) {
@@ -110,6 +112,7 @@ void Menu46::SelectUi(std::string ui) {
 }
 
 void Menu46::showMainPage() {
+    Advert_Manager::Instance->HideBanner();
     moveAdvertsOn(1);
     chooseUI->setActive(false);
     for (const auto& part : {uiMenu, XPZi6, myCar}) part->setActive(true);

@@ -13,6 +13,7 @@ class SceneLoad;
 class SoundSource;
 class TextWidget;
 class Toggle;
+struct Request;
 }  // namespace engine
 
 namespace game {
@@ -70,6 +71,9 @@ public:
 
 private:
     enum LoadingStep { noMapChosen, loadingMap, readyForGo };
+
+    void SendStat();
+    Routine WaitForGetRequest(Request request, int kind);
 
     void showRecords();
     void showMainPage();

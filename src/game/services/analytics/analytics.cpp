@@ -37,6 +37,11 @@ void Analytics::onCreate() {
     SetOnTracker(Tracker::userIdField, clientID);
 }
 
+void Analytics::onFrame() {
+    XPZMobileTracker.dispatchIfDue();
+    MobileTracker.dispatchIfDue();
+}
+
 TrackerSetup Analytics::setupFor(const std::string& property) const {
     return {property, AppName, BundleID, AppVersion, DispatchPeriod, SampleFrequency};
 }

@@ -28,6 +28,7 @@ public:
 
     void onCreate() override;
     void beforeFirstFrame() override { LogScreen("Start"); }
+    void onFrame() override;
 
     void LogScreen(const std::string& title) { MobileTracker.screenView(title); }
     void XPZLogScreen(const std::string& title) { XPZMobileTracker.screenView(title); }

@@ -1,7 +1,9 @@
 #include "game/services/analytics/tracker.h"
 
 #include "engine/log.h"
-#include "game/prelude.h"
+#include "engine/scene/clock.h"
+#include "game/services/settings/settings.h"
+#include "game/services/web/json.h"
 
 namespace game {
 namespace {
@@ -32,8 +34,43 @@ void Tracker::exception(const std::string& description, bool fatal) {
 }
 
 void Tracker::add(Fields hit) {
-    if (waiting_.size() == mostWaitingHits) waiting_.pop_front();
     waiting_.push_back(std::move(hit));
+    dropOldest();
+}
+
+void Tracker::dropOldest() {
+    while (waiting_.size() > mostWaitingHits) waiting_.pop_front();
+}
+
+void Tracker::dispatchIfDue() {
+    if (dispatch_ && dispatch_->isDone()) settleBatch();
+    if (dispatch_ || gameClock().realTime() < lastDispatch_ + setup_.dispatchPeriod) return;
+    lastDispatch_ = gameClock().realTime();
+    if (!waiting_.empty() && maySend()) sendBatch();
+}
+
+// A device is in the sample, or out of it, for good.
+bool Tracker::maySend() {
+    const auto percentile = static_cast<int>(std::hash<std::string>()(common_[userIdField]) % 100);
+    return !settings.analyticsHost.empty() && !setup_.trackingCode.empty() &&
+           percentile < setup_.sampleFrequency;
+}
+
+void Tracker::sendBatch() {
+    sent_ = std::exchange(waiting_, {});
+    Json batch = common_;
+    batch.update({{"property", setup_.trackingCode},
+                  {"appName", setup_.appName},
+                  {"bundleId", setup_.bundleId},
+                  {"appVersion", setup_.appVersion},
+                  {"hits", sent_}});
+    dispatch_.emplace(postTo(settings.analyticsHost, "/collect", batch));
+}
+
+void Tracker::settleBatch() {
+    if (dispatch_->answer().failed()) waiting_.insert(waiting_.begin(), sent_.begin(), sent_.end());
+    dropOldest();
+    dispatch_.reset();
 }
 
 }  // namespace game

@@ -1,9 +1,14 @@
-// Collects the hits of one analytics property until they are sent.
+// Collects the hits of one analytics property and sends them in batches to the analytics host in
+// the settings. A batch that fails is tried again with the next. If too many hits wait, the oldest
+// go.
 #pragma once
 
 #include <deque>
 #include <map>
 #include <string>
+
+#include "engine/net/download.h"
+#include "game/prelude.h"
 
 namespace game {
 
@@ -32,14 +37,24 @@ public:
                int value);
     void exception(const std::string& description, bool fatal);
 
+    // Once a frame.
+    void dispatchIfDue();
+
     const std::deque<Fields>& waitingHits() const { return waiting_; }
 
 private:
     void add(Fields hit);
+    bool maySend();
+    void sendBatch();
+    void settleBatch();
+    void dropOldest();
 
     TrackerSetup setup_;
     Fields common_;
     std::deque<Fields> waiting_;
+    std::deque<Fields> sent_;  // the batch under way
+    std::optional<Download> dispatch_;
+    double lastDispatch_ = 0;  // in real time
 };
 
 }  // namespace game
