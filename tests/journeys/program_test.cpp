@@ -66,7 +66,9 @@ TEST_F(Program, PlaysOnWithoutSoundAndStoresItsPreferencesWhenSignalled) {
                               "until [ -s err ]; do sleep 0.02; done; kill -{} $!; wait $!",
                               signal)),
             0);
-        EXPECT_THAT(contentsOf("err"), MatchesRegex("[^\n]*no sound device[^\n]*\n"));
+        // Start-up's own two lines follow, if a frame has run before the signal.
+        EXPECT_THAT(contentsOf("err"), MatchesRegex("[^\n]*no sound device[^\n]*\n"
+                                                    "(Localization[^\n]*\nXPZ Init[^\n]*\n)?"));
         EXPECT_NE(contentsOf(".local/share/verandel/preferences.json"), "");
     }
 }

@@ -42,10 +42,10 @@ void addHelicopter() {
     Object& stand = createObject("CarMenu");
     const auto anchor = [&](float scale) -> Object& {
         const Quat banked = fromAngles({0, 128, 0}) * fromAngles({7, 0, -9});
-        return stand.addChild("Anchor", {{-1.7f, -1.1f, 24}, banked, Vec3(scale)});
+        return stand.addChild("Anchor", {{-1.5f, -1.3f, 24}, banked, Vec3(scale)});
     };
     CarMenu& display = stand.add<CarMenu>();
-    display.RectanglePos = {anchor(1.15f), anchor(1.0f)};
+    display.RectanglePos = {anchor(1.04f), anchor(0.92f)};
     display.SquerePos = {anchor(0.95f), anchor(0.82f)};
     display.chinookPos = anchor(0.8f);
 }

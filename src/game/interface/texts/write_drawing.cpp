@@ -57,8 +57,10 @@ void Write::onDraw(Painter& painter) {
 }
 
 void Write::drawInCorner(Painter& painter, const CornerText& corner) {
-    Style& style = rightHandStyle("GameLabelTopLeft", corner.size);
+    Style style = rightHandStyle("GameLabelTopLeft", corner.size);
     style.text.color = corner.color;
+    // Red is too dark to stand out from the usual outline.
+    if (corner.color == colorRouge) style.text.outline.color = colors::white;
     if (!corner.laidOut) {
         corner.area = atRightEdge(down(12), style.measure(corner.text) + Vec2(0, across(4)));
         corner.laidOut = true;
