@@ -7,9 +7,9 @@
 #include "game/core/utilities/orrin_utils.h"
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/texts/write.h"
+#include "game/missions/no_escape/no_escape_rocket.h"
 #include "game/missions/pursuit/chase_mission.h"
 #include "game/missions/pursuit/chase_mission1.h"
-#include "game/missions/pursuit/no_escape_rocket.h"
 #include "game/missions/pursuit/radar_mission.h"
 
 namespace game {
