@@ -13,6 +13,8 @@
 namespace content {
 namespace {
 
+constexpr Vec3 cloudBase{-3, 17, -4};
+constexpr float longestFlyBy = 12;
 constexpr Color flash = Color::hex(0xe6ecff);
 
 ParticleEffect rain() {
@@ -56,18 +58,22 @@ Clip flicker(std::string name, Channel channel, float peak) {
 
 }  // namespace
 
-void addRain(Object& parent) {
+void addRain(Object& parent, Vec3 openingScene) {
     Object& weather = parent.addChild("Rain");
     changeLighting& light = weather.add<changeLighting>();
-    light.directionLightColor = Color::hex(0x6f7885);
-    light.AmbientColor = Color::hex(0x6c7688);
-    light.colorFog = Color::hex(0x76828f);
+    light.directionLightColor = Color::hex(0xaeb6c2);
+    light.AmbientColor = Color::hex(0x7d889c);
+    light.colorFog = Color::hex(0x8693a2);
     light.skyboxColor = Color::hex(0xb2b2b2);
 
     weather.add<SoundSource>(
         {.clip = sounds::rain(), .volume = 0.6f, .loop = true, .playsWhenEnabled = true});
     weather.add<UpdateRainPosition>().rainObj = weather;
-    weather.addChild("Drops", {{-3, 17, 0}}).add<ParticleEmitter>(rain());
+    weather.addChild("Drops", {cloudBase}).add<ParticleEmitter>(rain());
+
+    Object& overScene = parent.addChild("Drops", {openingScene + cloudBase});
+    overScene.add<ParticleEmitter>(rain());
+    overScene.destroyAfter(longestFlyBy);
 }
 
 void addLightning(Object& parent) {

@@ -6,8 +6,8 @@
 
 namespace content {
 
-// Grey light, and rain around the helicopter.
-void addRain(Object& parent);
+// Grey light, and rain around the helicopter and where the opening fly-by looks.
+void addRain(Object& parent, Vec3 openingScene);
 
 void addLightning(Object& parent);
 

@@ -29,10 +29,10 @@ constexpr float stillSpeed = 2;
 constexpr float cruiseClearance = 14;
 constexpr float lookAhead = 160;
 constexpr float hoverBeforeLanding = 5;
-constexpr float touchdownSpeed = 2.5f;
+constexpr float touchdownSpeed = 3;
 
 constexpr LayerMask obstacles =
-    maskOf(layers::ground, layers::water, layers::obstacle, layers::structure, layers::crashVolume);
+    maskOf(layers::ground, layers::water, layers::structure, layers::crashVolume);
 
 float groundDistance(Vec3 from, Vec3 to) {
     return length(flat(to - from));
@@ -214,11 +214,16 @@ void Pilot::collectStars() {
     }
 }
 
+// In a gust it holds its height until it is back over the point.
 void Pilot::landAt(Vec3 point) {
-    travelTo(point + worldUp * hoverBeforeLanding, 2);
+    constexpr float overThePoint = 2, besideThePoint = 4, firmness = 2;
+    cruiseToward(point + worldUp * hoverBeforeLanding);
     const float facing = heading();
     while (!helicopter_->IsOnGround) {
-        steer(flat(point - position()) * closingRate - worldUp * touchdownSpeed, facing);
+        const Vec3 gap = point - position();
+        const float descent = fractionBetween(besideThePoint, overThePoint, length(flat(gap))) * touchdownSpeed;
+        const float toHover = clamp((gap.y + hoverBeforeLanding) * verticalClosingRate, -fastestDescent, 0);
+        steer(limitLength(flat(gap) * closingRate * firmness, touchdownSpeed * firmness) + worldUp * (toHover - descent), facing);
     }
     releaseAndRun();
 }

@@ -1,5 +1,6 @@
 #include "content/missions/kit/landing_pad.h"
 
+#include "content/missions/kit/distant_marker.h"
 #include "content/models/markers/markers.h"
 #include "engine/physics/collider.h"
 #include "game/core/state/layers.h"
@@ -9,21 +10,8 @@ namespace {
 
 constexpr Vec3 columnSize{5, 70, 5};
 constexpr float columnAlpha = 0.5f;
-constexpr float columnVisibleDistance = 900;
 constexpr float fadedOutWithin = 35;
 constexpr float fullBeyond = 110;
-
-// Up close it would only stand between the camera and the helicopter.
-class DistantColumn : public MeshView {
-public:
-    using MeshView::MeshView;
-
-    void queue(DrawQueue& queue, const View& view) override {
-        opacity =
-            smoothStep(fadedOutWithin, fullBeyond, length(flat(view.eye() - object().position())));
-        if (opacity > 0) MeshView::queue(queue, view);
-    }
-};
 
 }  // namespace
 
@@ -39,9 +27,7 @@ void makeLandingPad(Object& pad, const Model& model) {
 
 Object& addLightColumn(Object& pad, Color color) {
     Object& column = pad.addChild("LightColumn", {.scale = columnSize});
-    column.add<DistantColumn>(
-        {.surfaces = {{markers::lightColumn(), markers::glowing(color.withAlpha(columnAlpha))}},
-         .visibleDistance = columnVisibleDistance});
+    column.add<DistantMarker>(Surface{markers::lightColumn(), markers::glowing(color.withAlpha(columnAlpha))}, fadedOutWithin, fullBeyond);
     return column;
 }
 

@@ -1,6 +1,7 @@
 #include "content/missions/kit/mission_builder.h"
 
 #include "content/effects/sparkles.h"
+#include "content/missions/kit/distant_marker.h"
 #include "content/missions/kit/flying_star.h"
 #include "content/missions/kit/landing_pad.h"
 #include "content/models/markers/markers.h"
@@ -19,6 +20,7 @@ constexpr float hoopRadius = 4;
 constexpr float lowestHoop = 5;
 constexpr float highestHoop = 85;
 constexpr float hoopSpeed = 22;
+constexpr float hoopsGoneWithin = 22;
 
 // The star alone is switched off when it is taken; with its mission, its parent goes too.
 class BurstWhenTaken : public Component {
@@ -98,7 +100,7 @@ Object& MissionBuilder::beacon(Vec3 position, Object* carrier) {
         const float height = lerp(lowestHoop, highestHoop, 1.0f * index / hoopCount);
         Object& hoop =
             object.addChild("Hoop", {.position = worldUp * height, .scale = Vec3(hoopRadius)});
-        hoop.add<MeshView>(markers::beaconHoop(), glow);
+        hoop.add<DistantMarker>(Surface{markers::beaconHoop(), glow}, hoopsGoneWithin, 2 * hoopsGoneWithin);
         hoop.add<BeaconRing>();
     }
     addLightColumn(object, palette::yellow);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace coast::places;
 
-constexpr float carFireSize = 3.2f, houseFireSize = 6.5f;
+constexpr float carFireSize = 3.2f, houseFireSize = 8.5f;
 
 // Scorched, and on the verge, where the traffic can pass it.
 void addBurningCar(MissionBuilder& mission, const Coachwork& car, const Place& place) {

@@ -2,6 +2,7 @@
 #include "content/effects/storm.h"
 #include "content/maps/coast/coast.h"
 #include "content/missions/rescues/kit/ladder_rescue.h"
+#include "content/missions/rescues/kit/slung_gear.h"
 #include "content/missions/rescues/rescues.h"
 #include "content/models/kit/solids.h"
 #include "content/palette.h"
@@ -66,22 +67,22 @@ void buildClimber(MissionBuilder& mission) {
                               .base = passLayBy,
                               .firstStar = site.moved({-70, -5, -130}),
                               .secondStar = site.moved({120, -20, -130})});
-    mission.prop(tent(), site.moved({2.5f, 0, 13}).turned(25));
+    mission.prop(tent(), site.moved({-5.5f, 0, 12}).turned(25));
     mission.object().addChild("Wind").add<TempestSimple>();
-    addRain(mission.root());
+    addRain(mission.root(), site);
 }
 
 }  // namespace
 
 MissionDefinition castaway() {
     return {.start = coast::map().padOf(11).moved({0, 22, -60}),
-            .startsInAir = true,
+            .startsInAir = true, .camera = gearCamera,
             .build = buildCastaway};
 }
 
 MissionDefinition climberInTheRain() {
     return {.start = passLayBy.above(45).toward(mountainLedge),
-            .startsInAir = true,
+            .startsInAir = true, .camera = gearCamera,
             .build = buildClimber};
 }
 

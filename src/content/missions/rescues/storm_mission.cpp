@@ -34,7 +34,7 @@ void build(MissionBuilder& mission) {
     mission.star<TempestStar>(skyscraperRoof.shifted({-230, -45, -85}));
     script.Star2 = mission.star<TempestStar>(skyscraperRoof.shifted({-150, -25, 110})).object();
     mission.endPad({.at = heliportApron});
-    addRain(mission.root());
+    addRain(mission.root(), bottles);
     addLightning(mission.root());
 }
 

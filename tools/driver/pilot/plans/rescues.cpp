@@ -18,12 +18,11 @@ constexpr float pouringHeight = 13;
 
 bool isOverDeepWater(Vec3 point) {
     constexpr float leastDepth = 5, margin = 14;
-    const auto below = [point](int layer) {
-        return physics().cast(
-            {.from = atHeight(onMap(point), 900), .layers = maskOf(layer), .radius = margin});
+    const auto below = [point](int layer, float radius) {
+        return physics().cast({.from = atHeight(onMap(point), 900), .layers = maskOf(layer), .radius = radius});
     };
-    const auto water = below(layers::water), bed = below(layers::ground);
-    return water && (!bed || bed->distance > water->distance + leastDepth);
+    const auto water = below(layers::water, 0), bed = below(layers::ground, margin);
+    return water && (!bed || bed->point.y < water->point.y - leastDepth);
 }
 
 // The nearest surface that the bucket can be dipped in, searched for in widening circles.

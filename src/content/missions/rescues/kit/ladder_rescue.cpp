@@ -1,6 +1,8 @@
 #include "content/missions/rescues/kit/ladder_rescue.h"
 
 #include "content/effects/fire.h"
+#include "content/effects/plumb_shadow.h"
+#include "content/missions/rescues/kit/slung_gear.h"
 #include "content/models/gear/gear.h"
 #include "content/models/kit/solids.h"
 #include "content/models/markers/markers.h"
@@ -20,9 +22,9 @@ constexpr float slowZoneRadius = 75;
 // All from the site.
 constexpr Vec3 hoverPoint{0, 4.6f, 0};
 constexpr Vec3 personPlace{-1.5f, 0, 7};
-constexpr Vec3 flarePlace{-6, 0.2f, 11};
-constexpr Vec3 openingCamera{4, 2.6f, -1};
-constexpr Vec3 climbCamera{5.5f, 3.4f, -8};
+constexpr Vec3 flarePlace{3, 0.2f, 12};
+constexpr Vec3 openingCamera{-0.5f, 1.7f, 3.5f};
+constexpr Vec3 climbCamera{6.5f, 2.6f, -9.5f};
 
 constexpr float hoverPointRadius = 2.2f;
 
@@ -57,6 +59,7 @@ ManBrain& addStrandedPerson(MissionBuilder& mission, const LadderRescue& rescue)
     object.add<SoundSource>({.clip = rescue.call(), .spatialBlend = 1, .nearDistance = 25});
     ManBrain& person = object.add<ManBrain>();
     person.HidePerso = addPerson(object, rescue.outfit);
+    addPlumbShadow(*person.HidePerso, 1.4f);
     person.audioDeath = mission.sound(sounds::cry);
     person.MAXSPEED = 0.75f;
     person.MAXTURN = 330;
@@ -101,6 +104,7 @@ RescueHeli& addLadderRescue(MissionBuilder& mission, const LadderRescue& rescue)
     script.CheckLadder = mission.point("HoverPoint", site.moved(hoverPoint));
     script.CheckLadder->add<LadderCheck>().Fleches = markHoverPoint(*script.CheckLadder);
     mission.zone<SlowMode>({site, slowZoneRadius});
+    watchGear(mission);
     addFlare(mission, site.moved(flarePlace));
 
     script.CameraFirstPos = mission.point("CameraFirstPos", site.moved(openingCamera),

@@ -62,9 +62,9 @@ CanMagnet& addLoad(MissionBuilder& mission, const Place& place, const Model& mod
 
     CanMagnet& load = object.add<CanMagnet>();
     load.colorActive = {1.5f, 1.5f, 1.25f};
-    // Bottom-heavy, so that it hangs nearly level even when it is caught off centre.
+    // A little bottom-heavy: caught anywhere on top it comes down upright, but not by its side.
     object.add<Body>({.mass = load.massGround,
-                      .centreOfMass = worldUp * size.y / 8.0f,
+                      .centreOfMass = worldUp * size.y * 0.42f,
                       .drag = 0.1f,
                       .angularDrag = 2});
     return load;

@@ -1,14 +1,12 @@
 #include "content/missions/rescues/kit/slung_gear.h"
 
+#include "content/effects/plumb_shadow.h"
 #include "content/models/gear/gear.h"
 #include "content/models/kit/solids.h"
-#include "content/palette.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
-#include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
-#include "engine/render/stock_textures.h"
 #include "engine/scene/clock.h"
 #include "game/core/state/layers.h"
 #include "game/helicopter/camera/camera_move.h"
@@ -23,60 +21,34 @@ constexpr int chainLinks = 4;
 constexpr BodyDef linkBody{.mass = 2, .inertia = 1.67f, .drag = 0.1f, .angularDrag = 2};
 constexpr BodyDef endBody{.mass = 5, .inertia = 2.5f, .drag = 0.1f, .angularDrag = 2};
 
-// Straight below the gear, on whatever is there. It is what a player aims with.
-class PlumbShadow : public Component {
-public:
-    explicit PlumbShadow(Object& gear) : gear_(gear) {}
-
-    void afterFrame() override {
-        constexpr LayerMask surfaces =
-            maskOf(layers::ground, layers::obstacle, layers::structure, layers::water);
-        const auto hit =
-            physics().cast({.from = gear_->drawnPose().position, .length = 40, .layers = surfaces});
-        object().get<MeshView>()->setEnabled(hit.has_value());
-        if (hit)
-            object().place(hit->point + hit->normal * 0.05f, turnBetween(worldUp, hit->normal));
-    }
-
-private:
-    Ref<Object> gear_;
-};
-
-class AimAboveGround : public Component {
+// Looks ahead on the way, and down at the gear's work when the helicopter is low and slow. Near the
+// ground it lifts its aim, or the camera would be pulled in under the surface.
+class GearWatch : public Component {
 public:
     void beforeFirstFrame() override {
         camera_ = findOn<CameraMove>("Main Camera");
         helicopter_ = findOn<HelicopterController>("Player");
-        usualAim_ = camera_->UpDefault;
     }
 
     void onStep() override {
-        constexpr float aimWhenLanded = 1.5f, heightWhenLanded = 1.9f, easing = 12;
-        const float height = std::max(helicopter_->GroundDistance - heightWhenLanded, 0.0f);
-        camera_->UpDefault = lerp(camera_->UpDefault, std::max(usualAim_, aimWhenLanded - height),
-                                  easing * stepTime);
+        const float height = std::max(helicopter_->GroundDistance - groundDistanceAtRest, 0.0f);
+        const float atWork = smoothStep(16, 6, helicopter_->SpeedTotal) * smoothStep(45, 28, height) * smoothStep(2, 6, height);
+        camera_->SetAngle(lerp(camera_->AngleDefault, lerp(gearCamera.angle, workingAngle, atWork), tiltRate * stepTime));
+        camera_->UpDefault = lerp(camera_->UpDefault, std::max(gearCamera.aimHeight, aimAtRest - height), aimRate * stepTime);
     }
 
 private:
+    static constexpr float workingAngle = 58;
+    static constexpr float aimAtRest = 2, groundDistanceAtRest = 1.9f;
+    static constexpr float tiltRate = 1.1f, aimRate = 12;
+
     Ref<CameraMove> camera_;
     Ref<HelicopterController> helicopter_;
-    float usualAim_ = 0;
 };
 
 const SharedMaterial& metal() {
     static const SharedMaterial material = makeMaterial({.gloss = 0.35f});
     return material;
-}
-
-void addShadow(Object& rig, Object& gear) {
-    Object& shadow = rig.addChild("Shadow");
-    shadow.add<MeshView>(share(sheet({3.4f, 3.4f})),
-                         makeMaterial({.shading = Shading::unlit,
-                                       .blending = Blending::alpha,
-                                       .color = palette::black.withAlpha(0.75f),
-                                       .texture = stock::softDot(),
-                                       .depthBias = 6}));
-    shadow.add<PlumbShadow>(gear);
 }
 
 template <class Gear>
@@ -101,8 +73,9 @@ Gear& hangFromChain(MissionBuilder& mission, std::string name, Shape looks, floa
          .friction = 0.4f});
     end.add<Body>(endBody);
     end.add<Joint>({.kind = JointKind::ball, .other = above});
-    addShadow(rig, end);
-    keepCameraAboveGround(mission);
+    // It is what a player aims with.
+    addPlumbShadow(end, 3.4f);
+    watchGear(mission);
 
     Gear& gear = end.add<Gear>();
     gear.firstJoin = anchor;
@@ -110,6 +83,8 @@ Gear& hangFromChain(MissionBuilder& mission, std::string name, Shape looks, floa
 }
 
 }  // namespace
+
+void watchGear(MissionBuilder& mission) { mission.root().add<GearWatch>(); }
 
 Aimant& addMagnet(MissionBuilder& mission) {
     Aimant& magnet = hangFromChain<Aimant>(mission, "Magnet", gear::magnet(), gear::magnetRadius,
@@ -121,10 +96,6 @@ Aimant& addMagnet(MissionBuilder& mission) {
 Bucket& addBucket(MissionBuilder& mission) {
     return hangFromChain<Bucket>(mission, "Bucket", gear::bucket(), gear::bucketRadius,
                                  gear::bucketHeight);
-}
-
-void keepCameraAboveGround(MissionBuilder& mission) {
-    mission.root().add<AimAboveGround>();
 }
 
 }  // namespace content

@@ -11,13 +11,13 @@ class Bucket;
 
 namespace content {
 
-// Looks down past the tail, at the gear and the ground below it.
-inline constexpr MissionCamera gearCamera{.angle = 24, .aimHeight = -2.6f, .aimRight = 1.6f};
+// For the pad of a mission with either: past the tail, with the gear in view.
+inline constexpr MissionCamera gearCamera{.angle = 23, .aimHeight = -0.7f, .aimRight = 1.8f};
+
+// Tilts that camera down whenever the helicopter is low and slow. The magnet and bucket ask for it.
+void watchGear(MissionBuilder& mission);
 
 Aimant& addMagnet(MissionBuilder& mission);
 Bucket& addBucket(MissionBuilder& mission);
-
-// Near the ground, lifts the aim of gearCamera so that the camera is not pulled in under it.
-void keepCameraAboveGround(MissionBuilder& mission);
 
 }  // namespace content
