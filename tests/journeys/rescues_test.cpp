@@ -108,7 +108,8 @@ TEST_F(Rescues, ALoadStaysOnAnUnstretchedChainBelowTheRotorHoweverRoughlyItIsFlo
     Random random(3);
     for (int frame = 0; frame < 30 * Driver::framesPerSecond; ++frame) {
         if (frame % 90 == 0) {
-            for (const Axis axis : {Axis::vertical, Axis::horizontal, Axis::horizontal2}) driver.holdAxis(axis, random.between(-1, 2));
+            for (const Axis axis : {Axis::vertical, Axis::horizontal, Axis::horizontal2})
+                driver.holdAxis(axis, random.between(-1, 2));
             driver.holdAxis(Axis::vertical2, frame % 180 == 0 ? 1 : -1);
         }
         driver.runFrames(1);
@@ -129,16 +130,19 @@ protected:
         EXPECT_EQ(helicopter().ForceDrag, 0);
         EXPECT_EQ(helicopter().tempestRight, 0);
         EXPECT_FALSE(camera.isDecroching);
-        EXPECT_EQ(std::tuple(camera.AngleDefault, camera.UpDefault, camera.RightDefault), usualCamera);
+        EXPECT_EQ(std::tuple(camera.AngleDefault, camera.UpDefault, camera.RightDefault),
+                  usualCamera);
         EXPECT_TRUE(findObject("SkyNorm") && !findObject("SkyRain"));
         EXPECT_EQ(atmosphere().fogColor, fog);
     }
 
-    std::tuple<float, float, float> usualCamera{manager().myCam->AngleDefault, manager().myCam->UpDefault, 0};
+    std::tuple<float, float, float> usualCamera{manager().myCam->AngleDefault,
+                                                manager().myCam->UpDefault, 0};
 };
 
 TEST_P(BrokenOff, AtAnyStepLeavesEverythingWorking) {
-    const Color fairFog = atmosphere().fogColor, fairSun = findOn<Light>("Directional light")->color;
+    const Color fairFog = atmosphere().fogColor,
+                fairSun = findOn<Light>("Directional light")->color;
     startMission(driver, GetParam());
     bool abortNext = false;
     for (double seconds = 1; seconds < 300; seconds += 13) {
@@ -150,12 +154,15 @@ TEST_P(BrokenOff, AtAnyStepLeavesEverythingWorking) {
         driver.click(abortNext ? "onClick_Retry" : "onClick_RetryMission");
         // Only a retry brings the fair weather back.
         expectAllAsBefore(abortNext ? atmosphere().fogColor : fairFog);
-        EXPECT_TRUE(abortNext ? findObject("LeftPad") && Config::showGUI : findOn<Light>("Directional light")->color == fairSun);
-        abortNext ? startMission(driver, GetParam()) : clickWhenShown(driver, "onClickLaunchMission");
+        EXPECT_TRUE(abortNext ? findObject("LeftPad") && Config::showGUI
+                              : findOn<Light>("Directional light")->color == fairSun);
+        abortNext ? startMission(driver, GetParam())
+                  : clickWhenShown(driver, "onClickLaunchMission");
     }
     EXPECT_EQ(Config::Step, Config::stepWinMission);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenOff, testing::Values(5, 8, 9, 10, 11, 15, 16), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, BrokenOff, testing::Values(5, 8, 9, 10, 11, 15, 16),
+                         testing::PrintToStringParamName());
 
 }  // namespace

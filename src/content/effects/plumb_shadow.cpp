@@ -10,14 +10,16 @@
 namespace content {
 namespace {
 
-constexpr LayerMask surfaces = maskOf(layers::ground, layers::obstacle, layers::structure, layers::water);
+constexpr LayerMask surfaces =
+    maskOf(layers::ground, layers::obstacle, layers::structure, layers::water);
 constexpr float longestDrop = 40;
 
 class PlumbShadow : public Component {
 public:
     void afterFrame() override {
         const Pose caster = object().parent()->drawnPose();
-        const auto hit = physics().cast({.from = caster.position + worldUp * 0.3f, .length = longestDrop, .layers = surfaces});
+        const auto hit = physics().cast(
+            {.from = caster.position + worldUp * 0.3f, .length = longestDrop, .layers = surfaces});
         object().get<MeshView>()->setEnabled(hit.has_value());
         if (!hit) return;
         const Pose onSurface{hit->point + hit->normal * 0.05f, turnBetween(worldUp, hit->normal)};
@@ -28,8 +30,11 @@ public:
 }  // namespace
 
 void addPlumbShadow(Object& caster, float width) {
-    static const SharedMaterial shade = makeMaterial({.shading = Shading::unlit, .blending = Blending::alpha,
-        .color = palette::black.withAlpha(0.75f), .texture = stock::softDot(), .depthBias = 6});
+    static const SharedMaterial shade = makeMaterial({.shading = Shading::unlit,
+                                                      .blending = Blending::alpha,
+                                                      .color = palette::black.withAlpha(0.75f),
+                                                      .texture = stock::softDot(),
+                                                      .depthBias = 6});
     Object& shadow = caster.addChild("Shadow");
     shadow.add<MeshView>(share(sheet(Vec2(width))), shade);
     shadow.add<PlumbShadow>();

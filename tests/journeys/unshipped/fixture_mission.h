@@ -45,7 +45,8 @@ protected:
     }
 
     static void expectWon(int stars) {
-        EXPECT_EQ(game::Config::Step, game::Config::stepWinMission) << "at " << testing::PrintToString(position());
+        EXPECT_EQ(game::Config::Step, game::Config::stepWinMission)
+            << "at " << testing::PrintToString(position());
         EXPECT_EQ(game::Config::winNbStar, stars) << "with a score of " << game::Config::winScore;
     }
 

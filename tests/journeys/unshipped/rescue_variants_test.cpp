@@ -25,7 +25,9 @@ using tools::Pilot;
 
 class RescueVariants : public FixtureMission {
 protected:
-    static OneMission ratedByStars(int type) { return {.Type = type, .HasSB = true, .star3 = 2, .star2 = 1}; }
+    static OneMission ratedByStars(int type) {
+        return {.Type = type, .HasSB = true, .star3 = 2, .star2 = 1};
+    }
 
     static void addOpeningAndEnd(MissionBuilder& mission, GearMission& script) {
         script.CameraFirstPos = mission.point("CameraFirstPos", {at(0, 0, 20)});
@@ -111,7 +113,10 @@ TEST_F(RescueVariants, BottlesAreFetchedFromAHilltop) {
 
 TEST_F(RescueVariants, HittingABystanderLosesTheRescueToo) {
     launch(ratedByStars(Config::typeRescueHeli), [](MissionBuilder& mission) {
-        addLadderRescue(mission, {.site = {at(0, 300)}, .outfit = climberOutfit(), .call = sounds::manCalling, .base = {at(60, 60)}});
+        addLadderRescue(mission, {.site = {at(0, 300)},
+                                  .outfit = climberOutfit(),
+                                  .call = sounds::manCalling,
+                                  .base = {at(60, 60)}});
         Object& bystander = mission.point("Bystander", {at(0, 20)});
         bystander.layer = layers::playerZone;
         bystander.add<Collider>({.shape = SphereShape{2}, .trigger = true});

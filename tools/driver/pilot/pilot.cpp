@@ -221,9 +221,13 @@ void Pilot::landAt(Vec3 point) {
     const float facing = heading();
     while (!helicopter_->IsOnGround) {
         const Vec3 gap = point - position();
-        const float descent = fractionBetween(besideThePoint, overThePoint, length(flat(gap))) * touchdownSpeed;
-        const float toHover = clamp((gap.y + hoverBeforeLanding) * verticalClosingRate, -fastestDescent, 0);
-        steer(limitLength(flat(gap) * closingRate * firmness, touchdownSpeed * firmness) + worldUp * (toHover - descent), facing);
+        const float descent =
+            fractionBetween(besideThePoint, overThePoint, length(flat(gap))) * touchdownSpeed;
+        const float toHover =
+            clamp((gap.y + hoverBeforeLanding) * verticalClosingRate, -fastestDescent, 0);
+        steer(limitLength(flat(gap) * closingRate * firmness, touchdownSpeed * firmness) +
+                  worldUp * (toHover - descent),
+              facing);
     }
     releaseAndRun();
 }

@@ -40,7 +40,8 @@ Sticks sticksFor(const game::HelicopterController& helicopter, Vec3 velocity, fl
     const float comingHeading = presentHeading + toDegrees(helicopter.SpeedTurn) * turnAnticipation;
 
     Sticks sticks{
-        .forward = stick(wanted.z, present.z, forwardGain, wanted.z < 0 ? helicopter.BACKWARD_MAXSPEED : top),
+        .forward = stick(wanted.z, present.z, forwardGain,
+                         wanted.z < 0 ? helicopter.BACKWARD_MAXSPEED : top),
         .turn = clamp(angleDifference(comingHeading, heading) / degreesForFullTurn, -1, 1),
         .climb = stick(wanted.y, present.y, climbGain, top * climbShare),
         .strafe = stick(wanted.x, present.x, strafeGain, top * strafeShare)};

@@ -11,10 +11,13 @@ class DistantMarker : public MeshView {
 public:
     // The distances are along the ground.
     DistantMarker(Surface surface, float goneWithin, float fullBeyond)
-        : MeshView({.surfaces = {std::move(surface)}, .visibleDistance = visibleDistance}), goneWithin_(goneWithin), fullBeyond_(fullBeyond) {}
+        : MeshView({.surfaces = {std::move(surface)}, .visibleDistance = visibleDistance}),
+          goneWithin_(goneWithin),
+          fullBeyond_(fullBeyond) {}
 
     void queue(DrawQueue& queue, const View& view) override {
-        opacity = smoothStep(goneWithin_, fullBeyond_, length(flat(view.eye() - object().position())));
+        opacity =
+            smoothStep(goneWithin_, fullBeyond_, length(flat(view.eye() - object().position())));
         if (opacity > 0) MeshView::queue(queue, view);
     }
 

@@ -27,7 +27,9 @@ void makeLandingPad(Object& pad, const Model& model) {
 
 Object& addLightColumn(Object& pad, Color color) {
     Object& column = pad.addChild("LightColumn", {.scale = columnSize});
-    column.add<DistantMarker>(Surface{markers::lightColumn(), markers::glowing(color.withAlpha(columnAlpha))}, fadedOutWithin, fullBeyond);
+    column.add<DistantMarker>(
+        Surface{markers::lightColumn(), markers::glowing(color.withAlpha(columnAlpha))},
+        fadedOutWithin, fullBeyond);
     return column;
 }
 

@@ -100,7 +100,8 @@ Object& MissionBuilder::beacon(Vec3 position, Object* carrier) {
         const float height = lerp(lowestHoop, highestHoop, 1.0f * index / hoopCount);
         Object& hoop =
             object.addChild("Hoop", {.position = worldUp * height, .scale = Vec3(hoopRadius)});
-        hoop.add<DistantMarker>(Surface{markers::beaconHoop(), glow}, hoopsGoneWithin, 2 * hoopsGoneWithin);
+        hoop.add<DistantMarker>(Surface{markers::beaconHoop(), glow}, hoopsGoneWithin,
+                                2 * hoopsGoneWithin);
         hoop.add<BeaconRing>();
     }
     addLightColumn(object, palette::yellow);

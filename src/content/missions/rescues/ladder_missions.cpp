@@ -76,13 +76,15 @@ void buildClimber(MissionBuilder& mission) {
 
 MissionDefinition castaway() {
     return {.start = coast::map().padOf(11).moved({0, 22, -60}),
-            .startsInAir = true, .camera = gearCamera,
+            .startsInAir = true,
+            .camera = gearCamera,
             .build = buildCastaway};
 }
 
 MissionDefinition climberInTheRain() {
     return {.start = passLayBy.above(45).toward(mountainLedge),
-            .startsInAir = true, .camera = gearCamera,
+            .startsInAir = true,
+            .camera = gearCamera,
             .build = buildClimber};
 }
 

@@ -31,14 +31,15 @@ void EndMission::beforeFirstFrame() {
     myHeli = findOn<HelicopterController>("Player");
 }
 
+// A player in a car has no flight model, and is always on the ground.
 void EndMission::onTriggerStay(Collider& other) {
-    if (!isInGame() || !myHeli || (myWarn && !myWarn->isWarning)) return;
-    myHeli->ForceStopEngine = true;
-    if (!isPlayer(other) || isFin || !myHeli->IsOnGround) return;
+    if (!isInGame() || (myWarn && !myWarn->isWarning)) return;
+    const bool lands = isPlayer(other) && !isFin && (!myHeli || myHeli->IsOnGround);
+    if (myHeli) myHeli->ForceStopEngine = !lands;
+    if (!lands) return;
     isFin = true;
     callLater("FIN", WaitTime, [this] { FIN(); });
     if (myWarn) myWarn->setWarning(false);
-    myHeli->ForceStopEngine = false;
 }
 
 void EndMission::FIN() {

@@ -1,4 +1,6 @@
 // The request by which the game tells us, once in a run, whether it is newly installed.
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/storage/preferences.h"

@@ -1,5 +1,7 @@
 #include "game/missions/driving/dodge_main.h"
 
+#include <utility>
+
 #include "game/ai/mission_cars/ai_main.h"
 #include "game/core/flow/shared_sounds.h"
 #include "game/core/state/is_player.h"
@@ -22,7 +24,8 @@ void DodgeMain::onFrame() {
 void DodgeMain::CollisionAi(AIMain& car) {
     if (!isInGame() || std::ranges::count(aicars, Ref(car)) > 0) return;
     aicars.push_back(car);
-    instantiate(balloonExplode, {car.object().position() + 2.0f * worldUp, car.object().rotation()});
+    instantiate(balloonExplode,
+                {car.object().position() + 2.0f * worldUp, car.object().rotation()});
     playOwnSound(*this);
 }
 

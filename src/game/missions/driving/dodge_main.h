@@ -1,5 +1,5 @@
-// For a player in a car; no pad leads to it. Cross a bridge among other cars to the end pad, hitting
-// as few as can be and without falling off.
+// For a player in a car; no pad leads to it. Cross a bridge among other cars to the end pad,
+// hitting as few as can be and without falling off.
 #pragma once
 
 #include "engine/scene/template.h"

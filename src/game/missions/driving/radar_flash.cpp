@@ -17,7 +17,9 @@ constexpr float range = 80;
 
 }  // namespace
 
-void RadarFlash::beforeFirstFrame() { myCar = findOn<CarPhysics>("Player"); }
+void RadarFlash::beforeFirstFrame() {
+    myCar = findOn<CarPhysics>("Player");
+}
 
 void RadarFlash::onFrame() {
     if (enableFlash) glow();
@@ -32,7 +34,8 @@ void RadarFlash::glow() {
 }
 
 bool RadarFlash::catchesPlayer() const {
-    const bool ready = gameTime() - lastTimeFlash >= secondsBetweenFlashes && !Config::refreshObjectQuality;
+    const bool ready =
+        gameTime() - lastTimeFlash >= secondsBetweenFlashes && !Config::refreshObjectQuality;
     return ready && myCar && myCar->Speed > speedLimit &&
            OrrinUtils::DistanceFast(myCar->object().position(), object().position()) < range;
 }

@@ -25,12 +25,16 @@ void RadarMain::onCreate() {
     waitBeforeStart = openingSeconds;
     const ManageMission& manager = *partners_.manageMission;
     const float number = Config::currentMISSION->opt1;
-    myRadar = (number == 1 ? manager.Radar1 : number == 2 ? manager.Radar2 : manager.Radar3)->get<RadarFlash>();
+    myRadar = (number == 1   ? manager.Radar1
+               : number == 2 ? manager.Radar2
+                             : manager.Radar3)
+                  ->get<RadarFlash>();
 }
 
 void RadarMain::beforeFirstFrame() {
     clearScore();
-    partners_.myWrite->ecrireTopLeft("Chase and collide the car\nto arrest it", Write::inWhite, true);
+    partners_.myWrite->ecrireTopLeft("Chase and collide the car\nto arrest it", Write::inWhite,
+                                     true);
     partners_.myCameraMove->setRotate(towardSpeedCamera);
     scheduleOpening();
 }

@@ -19,7 +19,8 @@ void RescueMain::beforeFirstFrame() {
     Config::currentScore = 0;
     countdown.start();
     const bool ofCars = Config::currentMISSION->opt2 == 1;
-    partners_.myWrite->ecrireTopLeft(ofCars ? "Go to the car accident location\nGo fast !!" : Msg1, Write::inWhite, true);
+    partners_.myWrite->ecrireTopLeft(ofCars ? "Go to the car accident location\nGo fast !!" : Msg1,
+                                     Write::inWhite, true);
 }
 
 void RescueMain::onFrame() {

@@ -1,4 +1,5 @@
-// For a player in a car; no pad leads to it. Reach the place of an accident in time, and stop there.
+// For a player in a car; no pad leads to it. Reach the place of an accident in time, and stop
+// there.
 #pragma once
 
 #include "game/missions/driving/countdown.h"

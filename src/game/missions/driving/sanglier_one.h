@@ -1,5 +1,5 @@
-// A wild boar, with a Body, an Animator and a mesh below it. It sets off once, when the player comes
-// near, and runs a set distance. Its speeds are in metres and degrees a step.
+// A wild boar, with a Body, an Animator and a mesh below it. It sets off once, when the player
+// comes near, and runs a set distance. Its speeds are in metres and degrees a step.
 #pragma once
 
 #include "engine/scene/object.h"

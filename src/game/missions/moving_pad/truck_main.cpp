@@ -10,8 +10,8 @@
 #include "game/core/utilities/number_text.h"
 #include "game/helicopter/flight/helicopter_controller.h"
 #include "game/interface/manage_gui.h"
+#include "game/missions/escort/boat_move.h"
 #include "game/missions/framework/rating.h"
-#include "game/missions/pursuit/boat_move.h"
 
 namespace game {
 namespace {
@@ -25,20 +25,28 @@ constexpr float backwardsAngle = 100;
 
 }  // namespace
 
-const Object& TruckMain::vehicle() const { return isBoat ? myBoat->object() : myCar->object(); }
+const Object& TruckMain::vehicle() const {
+    return isBoat ? myBoat->object() : myCar->object();
+}
 
 void TruckMain::beforeFirstFrame() {
     slowFlight_.watch(*partners_.myHeli);
     clearScore();
     partners_.showObjective(isBoat ? "msg_land_boat" : "msg_land_truck");
     partners_.showHelp(isBoat ? "land_boat" : "land_truck", opening);
-    intro.begin(partners_, {.from = CameraFirstPos->position(), .lookingAt = myTruckPad->position() - 2.0f * myTruckPad->up(),
-                            .velocity = -CameraFirstPos->right(), .seconds = introSeconds}, nullptr);
+    intro.begin(partners_,
+                {.from = CameraFirstPos->position(),
+                 .lookingAt = myTruckPad->position() - 2.0f * myTruckPad->up(),
+                 .velocity = -CameraFirstPos->right(),
+                 .seconds = introSeconds},
+                nullptr);
     object().get<SoundSource>()->playAfter(soundDelay);
 }
 
 // In the step, so that it has a steady velocity with which to carry the helicopter.
-void TruckMain::onStep() { object().place(myTruckPad->position(), myTruckPad->rotation()); }
+void TruckMain::onStep() {
+    object().place(myTruckPad->position(), myTruckPad->rotation());
+}
 
 void TruckMain::onFrame() {
     if (isFinnished) return;
@@ -78,7 +86,8 @@ void TruckMain::ExitSlowMode() {
 }
 
 void TruckMain::onContactStay(const Contact& contact) {
-    if (isPlayer(contact.other) && partners_.myHeli->IsOnGround && !isFinnished && isPlaying()) land();
+    if (isPlayer(contact.other) && partners_.myHeli->IsOnGround && !isFinnished && isPlaying())
+        land();
 }
 
 void TruckMain::land() {

@@ -1,5 +1,7 @@
 #include "game/services/adverts/advert_client.h"
 
+#include <utility>
+
 #include "engine/platform/device.h"
 #include "engine/ui/widgets/canvas.h"
 #include "engine/ui/widgets/controls.h"

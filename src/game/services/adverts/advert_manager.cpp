@@ -1,6 +1,8 @@
 // What the formats share, and the two that cover the screen.
 #include "game/services/adverts/advert_manager.h"
 
+#include <utility>
+
 #include "engine/scene/clock.h"
 #include "engine/scene/routine.h"
 #include "game/services/analytics/analytics.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/routine.h"
 #include "game/services/adverts/advert_manager.h"
 #include "game/services/analytics/analytics.h"

@@ -1,5 +1,7 @@
 #include "game/services/analytics/tracker.h"
 
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/scene/clock.h"
 #include "game/services/settings/settings.h"

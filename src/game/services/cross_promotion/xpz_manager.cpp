@@ -1,6 +1,8 @@
 // The manager's life, its reports and its stored tree.
 #include "game/services/cross_promotion/xpz_manager.h"
 
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/storage/preferences.h"
 #include "game/core/state/config.h"

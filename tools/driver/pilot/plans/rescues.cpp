@@ -19,7 +19,8 @@ constexpr float pouringHeight = 13;
 bool isOverDeepWater(Vec3 point) {
     constexpr float leastDepth = 5, margin = 14;
     const auto below = [point](int layer, float radius) {
-        return physics().cast({.from = atHeight(onMap(point), 900), .layers = maskOf(layer), .radius = radius});
+        return physics().cast(
+            {.from = atHeight(onMap(point), 900), .layers = maskOf(layer), .radius = radius});
     };
     const auto water = below(layers::water, 0), bed = below(layers::ground, margin);
     return water && (!bed || bed->point.y < water->point.y - leastDepth);

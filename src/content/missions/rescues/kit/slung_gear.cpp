@@ -32,9 +32,13 @@ public:
 
     void onStep() override {
         const float height = std::max(helicopter_->GroundDistance - groundDistanceAtRest, 0.0f);
-        const float atWork = smoothStep(16, 6, helicopter_->SpeedTotal) * smoothStep(45, 28, height) * smoothStep(2, 6, height);
-        camera_->SetAngle(lerp(camera_->AngleDefault, lerp(gearCamera.angle, workingAngle, atWork), tiltRate * stepTime));
-        camera_->UpDefault = lerp(camera_->UpDefault, std::max(gearCamera.aimHeight, aimAtRest - height), aimRate * stepTime);
+        const float atWork = smoothStep(16, 6, helicopter_->SpeedTotal) *
+                             smoothStep(45, 28, height) * smoothStep(2, 6, height);
+        camera_->SetAngle(lerp(camera_->AngleDefault, lerp(gearCamera.angle, workingAngle, atWork),
+                               tiltRate * stepTime));
+        camera_->UpDefault =
+            lerp(camera_->UpDefault, std::max(gearCamera.aimHeight, aimAtRest - height),
+                 aimRate * stepTime);
     }
 
 private:
@@ -84,7 +88,9 @@ Gear& hangFromChain(MissionBuilder& mission, std::string name, Shape looks, floa
 
 }  // namespace
 
-void watchGear(MissionBuilder& mission) { mission.root().add<GearWatch>(); }
+void watchGear(MissionBuilder& mission) {
+    mission.root().add<GearWatch>();
+}
 
 Aimant& addMagnet(MissionBuilder& mission) {
     Aimant& magnet = hangFromChain<Aimant>(mission, "Magnet", gear::magnet(), gear::magnetRadius,
