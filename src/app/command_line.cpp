@@ -71,6 +71,10 @@ void CommandLine::add(const std::string& name, std::optional<std::uint64_t>& num
     parser_->add_option(name, number, help)->type_name("N");
 }
 
+void CommandLine::add(const std::string& name, std::string& text, const std::string& help) {
+    parser_->add_option(name, text, help);
+}
+
 std::optional<int> CommandLine::parse(int count, const char* const* arguments) {
     try {
         parser_->parse(count, arguments);

@@ -23,6 +23,7 @@ public:
     void add(const std::string& name, bool& flag, const std::string& help);
     void add(const std::string& name, std::optional<std::uint64_t>& number,
              const std::string& help);
+    void add(const std::string& name, std::string& text, const std::string& help);
 
     // Gives an exit status if the program should end now: after the help, the version or an error,
     // each of which has then been printed.

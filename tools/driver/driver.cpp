@@ -66,11 +66,12 @@ Engine& Driver::engine() {
 void Driver::runFrame() {
     skipWallClock(frameSeconds);
     engine().runFrame(frameSeconds);
-    if (options_.window) {
+    if (options_.window && showsFrames) {
         engine().draw();
         graphics().present();
         window_->discardEvents();
     }
+    if (afterFrame) afterFrame();
     if (device().quitRequested() || wasAskedToStop()) quit();
 }
 

@@ -68,6 +68,9 @@ public:
     // Puts the wall clock forward, and nothing else.
     void skipWallClock(double seconds);
 
+    // For onlookers: called at the end of every frame, whoever runs it.
+    std::function<void()> afterFrame;
+
     // ---- The player's hands. These show in the next frame.
 
     void holdAxis(engine::Axis axis, float value);
@@ -104,6 +107,9 @@ public:
     // The position of the active object of that name.
     engine::Vec3 find(std::string_view name) const;
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+
+    // Whether a window, if there is one, shows the frames that are run.
+    bool showsFrames = true;
 
     Shot shoot();
     Shot shoot(const std::string& pngFile);

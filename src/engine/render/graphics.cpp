@@ -61,6 +61,10 @@ void Graphics::present() {
     if (renderer_) renderer_->present();
 }
 
+void Graphics::finish() {
+    if (renderer_) renderer_->finish();
+}
+
 void Graphics::renderNow(const Camera& camera) {
     if (renderer_) draw(camera, gatherLighting(atmosphere), true, nullptr);
 }

@@ -35,6 +35,9 @@ public:
     void render(const OverlayList& overlay = {});
     void present();
 
+    // Waits until all that has been asked for is drawn, for those who time frames.
+    void finish();
+
     // Draws one camera at once, running or not; for a camera with a target.
     void renderNow(const Camera& camera);
 

@@ -25,6 +25,7 @@ public:
     void draw(const Pass& pass, const DrawQueue& queue);
     void draw(const OverlayList& overlay);
     void present();
+    void finish() { glFinish(); }
 
     // The screen, or what has been drawn into a texture.
     Image read(const SharedTexture& target);

@@ -1,0 +1,150 @@
+#include "bench/bench.h"
+
+#include <fmt/core.h>
+
+#include "bench/frame_log.h"
+#include "driver/pilot/flight_plans.h"
+#include "driver/routes.h"
+#include "driver/screens.h"
+
+namespace tools {
+namespace {
+
+constexpr double mostUnevenness = 1.4;  // the 99th percentile over the median
+constexpr double longestFrame = 50;
+constexpr double longestLoad = 2000;
+constexpr double longestSimulatedSecond = 5;
+
+// Those whose frames cost the most: fire and smoke, rain over the city, the spotlight.
+constexpr int heaviestMissions[] = {10, 16, 18};
+
+void flyRoute(Driver& driver, const Tour& tour) {
+    constexpr float speed = 36;
+    Pilot(driver, 300).fly([&](Pilot& pilot) {
+        for (const engine::Vec3 point : tour.route) pilot.flyThrough(point, speed);
+    });
+    if (!game::isPlaying()) throw DriverError("the route ended in a crash");
+}
+
+void startRoute(Driver& driver, const Tour& tour) {
+    driver.place(tour.route[0], engine::headingOf(tour.route[1] - tour.route[0]));
+    driver.run(0.5);
+}
+
+}  // namespace
+
+// From the click on its card until the flight's first frame is shown, with no wait before Go.
+void Bench::measureLoading(const Tour& tour) {
+    const std::string name = fmt::format("load/{}", tour.name);
+    if (!report_.wants(name)) return;
+    driver_.restart();
+    clickWhenShown(driver_, "openChoose");
+    const Stopwatch loading;
+    clickWhenShown(driver_, fmt::format("clickMap{}", tour.map().number));
+    clickWhenShown(driver_, "onClickPlay");
+    if (!driver_.runUntil([&] { return driver_.scene() != "Menu"; }, 10))
+        throw DriverError("the map did not load");
+    report_.add(name, loading.milliseconds(), longestLoad, "ms");
+}
+
+void Bench::measureRoute(const Tour& tour) {
+    for (const Quality& quality : qualities) {
+        const std::string name = fmt::format("frames/{}/{}", tour.name, quality.name);
+        if (!report_.wants(name)) continue;
+        enter(tour);
+        quality.apply();
+        startRoute(driver_, tour);
+        measureFrames(name, quality, [&] { flyRoute(driver_, tour); });
+    }
+}
+
+void Bench::measureMissions(const Tour& tour) {
+    for (const int mission : tour.missions()) {
+        if (const std::string name = fmt::format("stall/mission{:02}", mission);
+            report_.wants(name)) {
+            enter(tour);
+            measureStart(name, mission);
+        }
+        if (!std::ranges::count(heaviestMissions, mission)) continue;
+        for (const Quality& quality : qualities) {
+            const std::string name = fmt::format("frames/mission{:02}/{}", mission, quality.name);
+            if (!report_.wants(name)) continue;
+            enter(tour);
+            quality.apply();
+            startMission(driver_, mission);
+            driver_.run(0.5);
+            measureFrames(name, quality, [&] { flyMission(driver_, {.mostSeconds = 30}); });
+        }
+    }
+}
+
+void Bench::measureSimulation(const Tour& tour) {
+    if (const std::string name = fmt::format("simulation/{}", tour.name); report_.wants(name)) {
+        enter(tour);
+        startRoute(driver_, tour);
+        measureUndrawn(name, [&] { flyRoute(driver_, tour); });
+    }
+    for (const int mission : tour.missions()) {
+        const std::string name = fmt::format("simulation/mission{:02}", mission);
+        if (!report_.wants(name)) continue;
+        enter(tour);
+        startMission(driver_, mission);
+        measureUndrawn(name, [&] { flyMission(driver_); });
+    }
+}
+
+void Bench::measureScreens() {
+    for (const ScreenRoute& screen : screenRoutes()) {
+        const std::string name = fmt::format("stall/{}", screen.name);
+        if (screen.loadsScene || !report_.wants(name)) continue;
+        driver_.restart();
+        screen.approach(driver_);
+        driver_.run(0.2);
+        const FrameLog frames(driver_);
+        screen.open(driver_);
+        driver_.run(0.5);
+        report_.add(name, frames.percentile(1), longestFrame, "ms");
+    }
+}
+
+// A fresh start each time, so that no measurement depends on those before it.
+void Bench::enter(const Tour& tour) {
+    driver_.restart();
+    driver_.showsFrames = false;
+    enterFreeFlight(driver_, tour.map().number);
+    driver_.showsFrames = true;
+    driver_.runFrames(2);
+}
+
+// The landing, the briefing and the mission's first second.
+void Bench::measureStart(const std::string& name, int mission) {
+    const FrameLog frames(driver_);
+    startMission(driver_, mission);
+    driver_.run(1);
+    report_.add(name, frames.percentile(1), longestFrame, "ms");
+}
+
+void Bench::measureFrames(const std::string& name, const Quality& quality,
+                          const std::function<void()>& fly) {
+    const FrameLog frames(driver_, stride_);
+    fly();
+    const double median = frames.percentile(0.5);
+    report_.add(name + " median", median, quality.medianMilliseconds, "ms");
+    report_.add(fmt::format("    99th percentile of {:.1f} ms", frames.percentile(0.99)),
+                frames.percentile(0.99) / median, mostUnevenness, "times");
+    report_.add("    most triangles", frames.mostDrawn().triangles, quality.mostTriangles, "");
+    report_.add("    most draw calls", frames.mostDrawn().drawCalls, quality.mostDrawCalls, "");
+}
+
+void Bench::measureUndrawn(const std::string& name, const std::function<void()>& fly) {
+    double seconds = 0;
+    driver_.showsFrames = false;
+    driver_.afterFrame = [&] { seconds += 1.0 / Driver::framesPerSecond; };
+    const Stopwatch flight;
+    fly();
+    report_.add(name + ", a second", flight.milliseconds() / seconds, longestSimulatedSecond, "ms");
+    driver_.afterFrame = nullptr;
+    driver_.showsFrames = true;
+}
+
+}  // namespace tools

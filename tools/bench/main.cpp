@@ -1,0 +1,68 @@
+#include <ctime>
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "app/command_line.h"
+#include "bench/bench.h"
+#include "bench/frame_log.h"
+#include "engine/log.h"
+
+namespace {
+
+using namespace tools;
+
+constexpr double longestLaunch = 500;  // ms
+constexpr double mostMemory = 280;     // MiB
+
+double processorMilliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void measure(Report& report, const app::Options& game, int stride) {
+    const double loadingLibraries = processorMilliseconds();
+    const Stopwatch launch;
+    Driver driver({.device = app::deviceFor(game),
+                   .sound = engine::SoundOutput::soundCard,
+                   .window = true,
+                   .fullscreen = game.fullscreen});
+    if (report.wants("load/menu"))
+        report.add("load/menu", loadingLibraries + launch.milliseconds(), longestLaunch, "ms");
+
+    Bench bench(driver, report, stride);
+    for (const Tour& tour : tours()) bench.measureLoading(tour);
+    bench.measureScreens();
+    for (const Tour& tour : tours()) {
+        bench.measureMissions(tour);
+        bench.measureRoute(tour);
+        bench.measureSimulation(tour);
+    }
+    report.add("peak memory", peakMebibytes(), mostMemory, "MiB");
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    app::Options game;
+    std::string filter;
+    std::optional<std::uint64_t> stride;
+    app::CommandLine commandLine("verandel-bench", "Measures Verandel's speed and memory", game);
+    commandLine.add("filter", filter, "Only the measurements with this in their names");
+    commandLine.add("--stride", stride, "For a quick look, draw only every Nth frame of a flight");
+    if (const std::optional<int> status = commandLine.parse(count, arguments)) return *status;
+
+    engine::LogCapture log;
+    Report report(filter);
+    measure(report, game, std::max(static_cast<int>(stride.value_or(1)), 1));
+    return report.close() && log.take(engine::Severity::error).empty() ? EXIT_SUCCESS
+                                                                       : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "verandel-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}
