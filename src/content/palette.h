@@ -50,6 +50,7 @@ inline constexpr Color rock = Color::hex(0x8f8c89);
 inline constexpr Color snow = Color::hex(0xf7fbff);
 inline constexpr Color ochre = Color::hex(0xe0a55c);
 inline constexpr Color redRock = Color::hex(0xbb5d38);
+inline constexpr Color sage = Color::hex(0x9aa262);
 
 // Water, air and fire
 inline constexpr Color deepWater = Color::hex(0x1670b4);

@@ -13,9 +13,9 @@ namespace content {
 namespace {
 
 const std::map<int, MissionDefinition (*)()> definitions = {
-    {1, coastTutorial},         {4, riverRings},   {5, burningCars}, {8, oldCarInTheForest},
-    {9, containersFromTheShip}, {10, villageFire}, {11, castaway},   {15, climberInTheRain},
-    {16, oxygenInTheStorm},
+    {1, coastTutorial},         {4, riverRings},      {5, burningCars}, {8, oldCarInTheForest},
+    {9, containersFromTheShip}, {10, villageFire},    {11, castaway},   {15, climberInTheRain},
+    {16, oxygenInTheStorm},     {21, canyonTutorial},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/flight_scene.h"
 
 #include "content/garage/hangar_pad.h"
+#include "content/maps/canyon/canyon.h"
 #include "content/maps/coast/coast.h"
 #include "content/scenes/bonus_stars.h"
 #include "content/scenes/layer_matrix.h"
@@ -95,6 +96,7 @@ void registerFlightScene(std::string name, const Map& (*map)()) {
 
 void registerFlightScenes() {
     registerFlightScene("FreeFlight1", coast::map);
+    registerFlightScene("FreeFlight2", canyon::map);
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
 // What must hold for every map.
+#include "content/maps/canyon/canyon.h"
 #include "content/maps/coast/coast.h"
 #include "game/core/state/config.h"
 #include "tests/content/maps/map_scene.h"
@@ -8,7 +9,7 @@ namespace content {
 namespace {
 
 using MapSource = const Map& (*)();
-const auto allMaps = testing::Values<MapSource>(coast::map);
+const auto allMaps = testing::Values<MapSource>(coast::map, canyon::map);
 
 std::string nameOf(const testing::TestParamInfo<MapSource>& info) {
     return "Map" + std::to_string(info.param().number);

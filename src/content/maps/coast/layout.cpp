@@ -25,18 +25,6 @@ void addStreets(std::vector<RoadDefinition>& all) {
     add(harbourMiddle, harbourEast);
 }
 
-RoadDefinition countryRoad(Vec3 from, Path through, Vec3 to) {
-    return {from, to, RoadKind::country, std::move(through)};
-}
-
-// A road runs straight and level over a bridge, and for a little way at either end.
-Path over(const Bridge& bridge, Path before, const Path& after) {
-    const Vec3 runUp = unit(bridge.to - bridge.from) * 20.0f;
-    before.insert(before.end(), {bridge.from - runUp, bridge.from, bridge.to, bridge.to + runUp});
-    before.insert(before.end(), after.begin(), after.end());
-    return before;
-}
-
 std::vector<RoadDefinition> allRoads() {
     std::vector<RoadDefinition> all{
         countryRoad(citySouthWest,

@@ -34,11 +34,6 @@ Color withRockAndSnow(Color color, const GroundSample& ground, float mottle) {
                            ground.height + 40 * mottle - 22 * (ground.steepness - 1)));
 }
 
-GroundSample sampleAt(const Scenery& scenery, Vec2 point) {
-    const Vec3 normal = scenery.ground->normalAt(point);
-    return {point, scenery.ground->heightAt(point), length(onMap(normal)) / normal.y};
-}
-
 TreeKind kindAt(const GroundSample& ground, Random& random) {
     const float conifers =
         Noise{200, 1, 13}(ground.point) + (ground.height - 40) / 45 + random.around(0.4f);
@@ -50,7 +45,7 @@ void growWild(Scenery& scenery, Vec2 point) {
     constexpr float loneTrees = 0.018f, loneBushes = 0.014f, loneRocks = 0.02f;
     Random& random = scenery.random;
     if (!scenery.isFree(point)) return;
-    const GroundSample ground = sampleAt(scenery, point);
+    const GroundSample ground = sampleOf(*scenery.ground, point);
     if (ground.height < waterLevelAt(point) + 2.5f) return;
     if (ground.steepness > 0.5f && random.chance(loneRocks)) {
         scenery.add({.trim = crag(random.between(4.0f, 10.0f), stone, random)},
@@ -66,7 +61,7 @@ void growWild(Scenery& scenery, Vec2 point) {
 
 // The height field is too coarse for crags, so they are set into its steepest slopes.
 void addOutcrop(Scenery& scenery, Vec2 point) {
-    const GroundSample ground = sampleAt(scenery, point);
+    const GroundSample ground = sampleOf(*scenery.ground, point);
     if (ground.steepness < 1 || ground.height > snowLine || ground.height < 6) return;
     const float size = scenery.random.between(14.0f, 30.0f) * lerp(0.55f, 1, ground.height / 70);
     const Place foot = scenery.onGround(point, scenery.random.around(180)).above(-size * 0.12f);

@@ -13,10 +13,7 @@ Image paintNature(const HeightField& ground, NaturalColor natural) {
     Image image(coarse.side, coarse.side);
     inParallel(coarse.side, [&](int y) {
         for (int x = 0; x < coarse.side; ++x) {
-            const Vec2 point = coarse.pointAt(x, y);
-            const Vec3 normal = ground.normalAt(point);
-            image.pixel(x, y) = Pixel::of(
-                natural({point, ground.heightAt(point), length(onMap(normal)) / normal.y}));
+            image.pixel(x, y) = Pixel::of(natural(sampleOf(ground, coarse.pointAt(x, y))));
         }
     });
     return image;
@@ -136,6 +133,11 @@ void Shade::darken(Image& image) const {
 }
 
 }  // namespace
+
+GroundSample sampleOf(const HeightField& ground, Vec2 point) {
+    const Vec3 normal = ground.normalAt(point);
+    return {point, ground.heightAt(point), length(onMap(normal)) / normal.y};
+}
 
 Image paintGround(const Scenery& scenery, NaturalColor natural) {
     Image image = doubled(paintNature(*scenery.ground, natural));

@@ -12,6 +12,8 @@ struct GroundSample {
     float steepness;  // rise over run
 };
 
+GroundSample sampleOf(const HeightField& ground, Vec2 point);
+
 using NaturalColor = Color (*)(const GroundSample&);
 
 Image paintGround(const Scenery& scenery, NaturalColor natural);

@@ -28,6 +28,17 @@ Path centreLineOf(const RoadDefinition& road) {
 
 }  // namespace
 
+RoadDefinition countryRoad(Vec3 from, Path through, Vec3 to) {
+    return {from, to, RoadKind::country, std::move(through)};
+}
+
+Path over(const Bridge& bridge, Path before, const Path& after) {
+    const Vec3 runUp = unit(bridge.to - bridge.from) * 20.0f;
+    before.insert(before.end(), {bridge.from - runUp, bridge.from, bridge.to, bridge.to + runUp});
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
 RoadGraph::RoadGraph(const std::vector<RoadDefinition>& roads, std::vector<Bridge> bridges)
     : bridges_(std::move(bridges)) {
     for (const RoadDefinition& road : roads) {

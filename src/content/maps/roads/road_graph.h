@@ -46,6 +46,11 @@ struct Bridge {
     }
 };
 
+RoadDefinition countryRoad(Vec3 from, Path through, Vec3 to);
+
+// A road runs straight and level over a bridge, and for a little way at either end.
+Path over(const Bridge& bridge, Path before, const Path& after);
+
 class RoadGraph {
 public:
     RoadGraph(const std::vector<RoadDefinition>& roads, std::vector<Bridge> bridges);

@@ -5,6 +5,7 @@
 
 namespace content {
 
+MissionDefinition canyonTutorial();
 MissionDefinition coastTutorial();
 MissionDefinition riverRings();
 

@@ -1,12 +1,13 @@
 #include "content/models/buildings/facades.h"
 
+#include "content/models/desert/strata.h"
 #include "engine/math/random.h"
 
 namespace content {
 namespace {
 
 // The patterns stand side by side, and repeat upward.
-constexpr int patternCount = 8;
+constexpr int patternCount = 10;
 constexpr int baysPerPattern = 8;
 constexpr int storeysPerPattern = 4;
 constexpr int bayPixels = 48;
@@ -87,6 +88,10 @@ Color patternAt(Vec2 uv) {
                                                  sash,  cottage, shops,   ribbed};
     const Vec2 bays(uv.x * patternCount * baysPerPattern, (1 - uv.y) * storeysPerPattern);
     const glm::ivec2 bay(bays);
+    const auto pattern = static_cast<Facade>(bay.x / baysPerPattern);
+    const Vec2 inPattern(wrap(uv.x * patternCount, 1), 1 - uv.y);
+    if (pattern == Facade::strata) return strataAt(inPattern).withAlpha(0);
+    if (pattern == Facade::caprock) return caprockAt(inPattern).withAlpha(0);
     const float luck =
         Random(static_cast<std::uint64_t>(bay.x * storeysPerPattern + bay.y)).fraction();
     return patterns[bay.x / baysPerPattern]({glm::fract(bays), luck});
@@ -105,6 +110,10 @@ const SharedTexture& facades() {
     return texture;
 }
 
+Vec2 pointIn(Facade pattern, float across, float up) {
+    return {(static_cast<float>(pattern) + across) / patternCount, -up};
+}
+
 Shape withoutPattern(Shape shape) {
     for (Vertex& vertex : shape.vertices) vertex.uv = {0.5f / patternCount, 0.5f};
     return shape;
@@ -120,10 +129,8 @@ Shape panel(Vec3 left, Vec3 right, Vec3 rise, Cladding cladding) {
                    to = lerp(left, right, 1.0f * (first + count) / bays);
         Shape piece = face({from, from + rise, to + rise, to});
         for (Vertex& vertex : piece.vertices) {
-            vertex.uv.x =
-                (static_cast<float>(cladding.facade) + vertex.uv.x * count / baysPerPattern) /
-                patternCount;
-            vertex.uv.y = (vertex.uv.y - 1) * storeys / storeysPerPattern;
+            vertex.uv = pointIn(cladding.facade, vertex.uv.x * count / baysPerPattern,
+                                (1 - vertex.uv.y) * storeys / storeysPerPattern);
             vertex.color = cladding.color.shaded(lightAt(vertex.position.y));
         }
         shape += piece;

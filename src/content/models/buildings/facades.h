@@ -7,7 +7,7 @@
 
 namespace content {
 
-enum class Facade { plain, ribbon, curtain, flats, sash, cottage, shops, ribbed };
+enum class Facade { plain, ribbon, curtain, flats, sash, cottage, shops, ribbed, strata, caprock };
 
 inline constexpr float storeyHeight = 3.6f;
 
@@ -15,6 +15,9 @@ const SharedTexture& facades();
 
 // For drawing a plain shape with that texture.
 Shape withoutPattern(Shape shape);
+
+// Where a pattern is in that texture. `across` runs from 0 to 1, and it repeats with each 1 `up`.
+Vec2 pointIn(Facade pattern, float across, float up);
 
 struct Cladding {
     Facade facade;

@@ -52,6 +52,36 @@ Shape palmTree() {
            halfFrond.withMirror().inRing(7).at(top).painted(green.shaded(0.9f)).twoSided();
 }
 
+constexpr Color cactusGreen = Color::hex(0x5f9e52);
+
+Shape saguaro() {
+    const auto limb = [](const std::vector<Vec3>& path, float radius) {
+        return tube(path, radius, 5) + lathed({{radius, 0}, {0, radius * 0.7f}}, 5).at(path.back());
+    };
+    return foliage(limb({{0, -1, 0}, {0, 9, 0}}, 0.65f) +
+                       limb({{0, 3.2f, 0}, {1.9f, 3.7f, 0}, {2.1f, 6.8f, 0}}, 0.48f) +
+                       limb({{0, 4.6f, 0}, {-1.7f, 5, 0.6f}, {-1.9f, 7.6f, 0.7f}}, 0.45f),
+                   cactusGreen);
+}
+
+Shape pricklyPear() {
+    const Shape pad = ball(0.7f, 5).scaled({0.85f, 1.15f, 0.3f}).at({0, 0.7f, 0});
+    const Shape branch = pad + pad.turned({0, 30, 25}).at({-0.1f, 1.2f, 0});
+    const Shape fruit = lathed({{0.2f, 0}, {0, 0.4f}}, 3).at({-0.7f, 2.5f, 0.3f}).painted(red);
+    return (foliage(branch, cactusGreen) + fruit).turned({0, 0, 24}).inRing(3);
+}
+
+Shape juniper() {
+    const Shape crown = ball(2.5f, 6).scaled({1.1f, 0.8f, 1.1f}).at({0.4f, 3.8f, 0}) +
+                        ball(1.7f, 5).at({-1.9f, 2.7f, 0.6f});
+    return trunk(0.4f, 3) + foliage(crown, lerp(olive, pine, 0.3f).shaded(1.15f));
+}
+
+Shape sagebrush() {
+    const Shape tuft = lathed({{0.5f, -0.3f}, {1.1f, 0.6f}, {0.6f, 1.2f}, {0, 1.35f}}, 5);
+    return foliage(tuft + tuft.scaled(0.65f).at({1.2f, 0, 0.5f}), sage);
+}
+
 }  // namespace
 
 std::vector<SharedMesh> treeModels() {
@@ -62,7 +92,11 @@ std::vector<SharedMesh> treeModels() {
         share(poplarTree()),
         share(palmTree()),
         share(broadleaf(pink.shaded(0.92f), bark).scaled(0.8f)),
-        share(foliage(ball(2.2f, 6).scaled({1.2f, 0.9f, 1.2f}).at({0, 1, 0}), leaf.shaded(0.9f)))};
+        share(foliage(ball(2.2f, 6).scaled({1.2f, 0.9f, 1.2f}).at({0, 1, 0}), leaf.shaded(0.9f))),
+        share(saguaro()),
+        share(pricklyPear()),
+        share(juniper()),
+        share(sagebrush())};
 }
 
 }  // namespace content

@@ -5,7 +5,19 @@
 
 namespace content {
 
-enum class TreeKind { pine, oak, birch, poplar, palm, blossom, bush };
+enum class TreeKind {
+    pine,
+    oak,
+    birch,
+    poplar,
+    palm,
+    blossom,
+    bush,
+    saguaro,
+    pricklyPear,
+    juniper,
+    sagebrush
+};
 
 // In the order of TreeKind.
 std::vector<SharedMesh> treeModels();

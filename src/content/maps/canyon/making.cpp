@@ -1,0 +1,57 @@
+#include "content/maps/canyon/making.h"
+
+#include "content/maps/stage/stage.h"
+#include "content/maps/stage/water.h"
+
+namespace content::canyon {
+namespace {
+
+// Late on a hot afternoon, with dust in the air.
+constexpr Weather desertWeather{.air = {.ambient = {0.68f, 0.65f, 0.69f},
+                                        .groundBounce = {1, 0.88f, 0.74f},
+                                        .skyColor = Color::hex(0x2f8fd0),
+                                        .fogColor = Color::hex(0xf6dcbc),
+                                        .fogDensity = 0.0003f},
+                                .sunAngles = {33, 25, 0},
+                                .sunColor = Color::hex(0xffecc8),
+                                .sunIntensity = 0.56f,
+                                .cloudCover = 0.2f};
+
+Scenery allScenery() {
+    Scenery scenery(map(), landform());
+    for (const auto add : {addAirstrip, addTown, addCrossings, addOutposts, addRocks, addWilds}) {
+        // Each starts afresh, so that a change to one leaves the others as they were.
+        scenery.random = Random(2);
+        add(scenery);
+    }
+    return scenery;
+}
+
+const Stage& stage() {
+    static const Stage made(allScenery(), {.weather = desertWeather,
+                                           .groundColor = groundColor,
+                                           .distantColor = groundColor,
+                                           .distantHeight = plainHeight});
+    return made;
+}
+
+}  // namespace
+
+SharedTexture minimap() {
+    return stage().minimap();
+}
+
+void prepare() {
+    stage();
+}
+
+void build() {
+    constexpr Vec2 reservoirSize{1040, 700};
+    stage().build();
+    const Vec2 middle = places::damCrest.ahead(reservoirSize.y / 2).spot();
+    addStillWater("Reservoir", {{atHeight(middle, reservoirLevel)}, reservoirSize});
+    addRiver(river(), riverWidth);
+    addSpillway();
+}
+
+}  // namespace content::canyon

@@ -1,0 +1,176 @@
+#include "content/models/desert/desert_works.h"
+
+#include "content/models/buildings/city_buildings.h"
+#include "content/models/buildings/houses.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+constexpr Color damConcrete = lerp(concrete, cream, 0.3f).shaded(0.95f);
+
+// A point of the dam's dry face. It flares toward its foot, and curves round toward both banks.
+Vec3 onDamFace(float x, float depth) {
+    return {x, -depth,
+            -damCrestWidth / 2 - depth * (0.12f + 0.003f * depth) -
+                square(x / 17) * std::min(depth / 25, 1.0f)};
+}
+
+Shape damFace(float length, float height) {
+    constexpr int blocks = 20, lifts = 6;
+    Shape wall;
+    for (int block = 0; block < blocks; ++block) {
+        const float left = length * (1.0f * block / blocks - 0.5f), right = left + length / blocks;
+        for (int lift = 0; lift < lifts; ++lift) {
+            const float top = height * lift / lifts, bottom = top + height / lifts;
+            const float stain = 1 - 0.035f * (block % 2) - 0.03f * (lift % 2) - 0.015f * lift;
+            wall +=
+                (face({onDamFace(left, bottom), onDamFace(left, top), onDamFace(right, top)}) +
+                 face({onDamFace(left, bottom), onDamFace(right, top), onDamFace(right, bottom)}))
+                    .painted(damConcrete.shaded(stain));
+        }
+    }
+    return wall;
+}
+
+Prop intakeTower() {
+    constexpr float depth = 34;
+    const Plan plan = chamfered({11, 11}, 3);
+    return {.walls = wallsOn(plan, 0, 2 * storeyHeight, {Facade::sash, cream}),
+            .body = wallsOn(plan, -depth, 0, {Facade::plain, damConcrete}) +
+                    column(7.2f, 0, 4, teal, 8).at({0, 2 * storeyHeight, 0}) +
+                    box({4, 1, 18}).at({0, -0.6f, -13}).painted(damConcrete)};
+}
+
+Prop powerhouse() {
+    return flatRoofed(rectangle({26, 26}), 0, 22, {Facade::sash, damConcrete}, teal);
+}
+
+}  // namespace
+
+Prop dam(float length, float height) {
+    constexpr float wetDepth = 45;
+    Prop prop{
+        .body = damFace(length, height) +
+                block({length, wetDepth, damCrestWidth}, concrete).at({0, -wetDepth, 0}) +
+                block({length, 1.1f, 0.6f}, white).at({0, 0, damCrestWidth / 2 - 0.3f}).inRing(2)};
+    const std::vector<Vec3> chute = spillwayOf(height);
+    for (const float side : {-1, 1}) {
+        const Vec3 aside(side * (spillwayWidth / 2 + 1), 0, 0);
+        for (std::size_t i = 1; i < chute.size(); ++i)
+            prop.body += beam(chute[i - 1] + aside, chute[i] + aside, 2.4f).painted(white);
+        prop += intakeTower().at({side * 42, 0, 30});
+        prop += powerhouse().at(onDamFace(side * 28, height) - worldForward * 4.0f);
+    }
+    prop.body += block({spillwayWidth + 6, 5, 5}, teal).at({0, -6, -damCrestWidth / 2 - 2.5f});
+    return prop;
+}
+
+std::vector<Vec3> spillwayOf(float damHeight) {
+    constexpr int steps = 6;
+    std::vector<Vec3> line;
+    for (int step = 0; step <= steps; ++step)
+        line.push_back(onDamFace(0, lerp(5, damHeight, 1.0f * step / steps)) - worldForward * 1.2f);
+    return line;
+}
+
+Prop deckArchBridge(const BridgeSize& size, Color paint) {
+    constexpr int panels = 12;
+    constexpr float deck = 2, crown = 5;
+    const float side = size.width / 2 - 1;
+    const auto archAt = [&](int joint) {
+        const float along = 2.0f * joint / panels - 1;
+        return Vec3(side, -lerp(crown, size.drop, along * along), along * size.span / 2);
+    };
+    const auto deckOver = [](Vec3 point) { return Vec3(point.x, -deck, point.z); };
+    Prop prop{.body = box({size.width, deck, size.length}).at({0, -deck / 2, 0}).painted(concrete) +
+                      box({0.6f, 3.4f, size.length})
+                          .at({size.width / 2, -0.7f, 0})
+                          .withMirror()
+                          .painted(paint)};
+    for (int joint = 1; joint <= panels; ++joint) {
+        const Vec3 last = archAt(joint - 1), next = archAt(joint);
+        prop.body += (beam(last, next, 2.6f) + strut(next, deckOver(next), 1.2f))
+                         .withMirror()
+                         .painted(paint);
+        const Vec3 brace = joint <= panels / 2 ? last : next, other = last + next - brace;
+        prop.trim +=
+            (strut(deckOver(brace), other, 0.7f) + strut(last, next * Vec3(-1, 1, 1), 0.6f))
+                .withMirror()
+                .painted(paint);
+    }
+    return prop;
+}
+
+Prop windpumpTower() {
+    const Shape vane =
+        face({{0, -0.3f, -1.8f}, {0, 0.3f, -1.8f}, {0, 1.2f, -4.6f}, {0, -1.2f, -4.6f}}).twoSided();
+    return {.body = lattice(4, 0.5f, windpumpHub.y + 0.5f, 4, 0.26f).at({0, -1, 0}).painted(steel),
+            .trim = (vane.painted(red) +
+                     strut({0, 0, -2}, {0, 0, windpumpHub.z}, 0.3f).painted(gunmetal))
+                        .at({0, windpumpHub.y, 0})};
+}
+
+Shape windpumpWheel() {
+    const Shape blade =
+        face({{-0.12f, 0, 0.7f}, {-0.5f, 0.15f, 3.3f}, {0.5f, -0.15f, 3.3f}, {0.12f, 0, 0.7f}})
+            .twoSided();
+    return (blade.inRing(14).painted(white) + cylinder(0.75f, 0.4f, 6).painted(red))
+        .turned({90, 0, 0});
+}
+
+Prop stockTank() {
+    return {.trim = lathed({{4, -1}, {4, 1.3f}}, 10).twoSided().painted(silver) +
+                    disc(4, 10).at({0, 1, 0}).painted(lerp(deepWater, shallowWater, 0.6f))};
+}
+
+Prop pumpjack(Color paint) {
+    const Shape walkingBeam = box({0.6f, 0.8f, 10}).painted(paint) +
+                              box({0.8f, 3, 1.3f}).at({0, -0.3f, 5.2f}).painted(red);
+    return {.trim = block({3, 1.4f, 12}, concrete).at({0, -1, 0}) +
+                    lattice(2.6f, 0.5f, 6.4f, 1, 0.3f).painted(gunmetal) +
+                    walkingBeam.turned({-12, 0, 0}).at({0, 6.6f, 0}) +
+                    cylinder(1.6f, 1.6f, 7).turned({0, 0, 90}).at({0, 2, -4.2f}).painted(gunmetal),
+            .clutter = (strut({0, 0, 5.6f}, {0, 7, 5.6f}, 0.15f) +
+                        strut({0, 2, -4.2f}, {0, 5.6f, -4.6f}, 0.3f))
+                           .painted(black)};
+}
+
+Prop headframe() {
+    const float top = headframeHub.y - 3;
+    Prop prop = gabled({16, 9, 11}, 3, {Facade::ribbed, rust}, silver).at({27, 0, 0});
+    prop.body += (lattice(9, 5, top, 4, 0.7f) +
+                  strut({2.5f, top, 2.5f}, {18, 0, 2.5f}, 0.8f).inRow(2, {0, 0, -5}) +
+                  box({7, 0.6f, 7}).at({0, top, 0}))
+                     .painted(red.shaded(0.8f));
+    prop.clutter += strut(headframeHub + Vec3(1, 2.6f, 0), {24, 7, 0}, 0.18f).painted(black);
+    return prop;
+}
+
+Shape headframeWheel() {
+    return (torus(2.7f, 0.3f, 12, 3) + strut({0, 0, -2.7f}, {0, 0, 2.7f}, 0.25f).inRing(3))
+        .turned({90, 0, 0})
+        .painted(gunmetal);
+}
+
+Prop solarRow(float length) {
+    return {.walls = panel({-length / 2, 0.8f, -2.5f}, {length / 2, 0.8f, -2.5f}, {0, 2.6f, 5},
+                           {Facade::curtain, Color::hex(0x4a6fc4)})
+                         .twoSided(),
+            .clutter = strut({0, -0.5f, 2}, {0, 3, 2}, 0.3f)
+                           .inRow(5, {length / 4.2f, 0, 0})
+                           .at({-length / 2.1f, 0, 0})
+                           .painted(silver)};
+}
+
+Prop irrigationBoom(float length) {
+    constexpr int legs = 4;
+    constexpr float height = 4;
+    const Shape leg = strut({2, -0.5f, 0}, {0, height, 0}, 0.3f).withMirror();
+    return {.trim = (strut({0, height, 0}, {0, height, length}, 0.5f) +
+                     leg.inRow(legs + 1, {0, 0, length / legs}))
+                        .painted(white)};
+}
+
+}  // namespace content
