@@ -1,6 +1,7 @@
 #include "content/garage/garage_screen.h"
 
 #include "content/screens/pieces.h"
+#include "content/screens/reading_order.h"
 #include "game/menus/garage/cam_garage.h"
 
 namespace content {
@@ -53,15 +54,15 @@ ProgressBar& addRating(Object& box, const std::string& key, float y, Color color
     const auto rounded = [](const char* name) {
         return Picture::load(name).sliced(Margins::sides(7, 0));
     };
-    addLabel(box, key, {Align::left, {15, y}, {80, 24}}, look::outlined(15, Align::left));
-    return addWidget<ProgressBar>(box, key, {Align::right, {-16, y}, {118, 14}},
+    addLabel(box, key, {Align::left, {15, y}, {104, 24}}, look::outlined(15, Align::left));
+    return addWidget<ProgressBar>(box, key, {Align::right, {-16, y}, {106, 14}},
                                   {.track = rounded("img/panels/slider_track"),
                                    .fill = rounded("img/garage/bar"),
                                    .fillColor = color});
 }
 
 void addRatings(Object& page, CamGarage& garage) {
-    Object& box = addBox(page, "Ratings", {Align::bottomLeft, {edge, -edge}, {234, footHeight}});
+    Object& box = addBox(page, "Ratings", {Align::bottomLeft, {edge, -edge}, {240, footHeight}});
     garage.progressSpeed = addRating(box, "rating_speed", -28, palette::yellow);
     garage.progressAcc = addRating(box, "rating_acceleration", -1, palette::orange);
     garage.progressHand = addRating(box, "rating_handling", 26, palette::shallowWater);
@@ -79,9 +80,11 @@ void addStarAndMapLock(Object& page, CamGarage& garage) {
 
     Object& offer = addPanel(lock, "StarUnlock");
     garage.starUnlock = offer;
+    Object& price = addPanel(offer, "Price", {Align::topRight, {-26, 8}, {182, 32}});
+    price.add<FollowsReadingOrder>();
     garage.txtStarU =
-        addText(offer, {Align::topRight, {-58, 8}, {150, 32}}, look::outlined(19, Align::right));
-    addPicture(offer, {Align::topRight, {-26, 9}, {28, 28}}, look::starOn());
+        addText(price, Layout::filling({.right = 32}), look::outlined(19, Align::right));
+    addPicture(price, {Align::right, {0, -1}, {28, 28}}, look::starOn());
     addButton(offer, lockAnswer,
               {Handler::of("clickStarCar", garage, &CamGarage::clickStarCar), "tick", "buy",
                Tone::green});

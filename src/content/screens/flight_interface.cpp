@@ -1,6 +1,7 @@
 #include "content/screens/flight_interface.h"
 
 #include "content/screens/look.h"
+#include "content/screens/reading_order.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/widgets/canvas.h"
@@ -114,6 +115,7 @@ void addTextLayer(Object& mainCamera) {
     Object& canvas = createObject("InstructionCanvas");
     canvas.add<Canvas>();
     Object& panel = addFramedPanel(canvas, instructionLayout);
+    panel.add<FollowsReadingOrder>();
     addWidget<PictureWidget>(panel, "Instructor", {Align::left, {9, -1}, {52, 52}},
                              {Picture::load("img/panels/instructor")});
 

@@ -33,7 +33,7 @@ Skin mainSkin() {
                 {"GameLabelSpeed2", onAnInstrument(Align::centre)},
                 {"PauseBT", {.background = Picture::load("img/controls/pause")}},
                 {"CreditTitre", overTheView(Align::centre, palette::yellow)},
-                {"CreditText", overTheView(Align::centre)},
+                {"CreditText", overTheView(Align::bottom)},
             }};
 }
 

@@ -61,6 +61,11 @@ TEST(TextLayout, BreaksRightToLeftTextBeforeTurningItRound) {
     EXPECT_THAT(linesOf("אבג 12 (דה)", style, width), ElementsAre("12גבא", "(הד)"));
 }
 
+TEST(TextLayout, FiguresFollowTheirLabelAndAloneKeepTheirOrder) {
+    EXPECT_THAT(linesOf("د : ٢ / ١٠", {}, 200), ElementsAre("١٠/٢:د"));
+    EXPECT_THAT(linesOf("٢٣ : ٥٩", {}, 200), ElementsAre("٢٣:٥٩"));
+}
+
 TEST(TextLayout, AlignsInItsBoxAndShrinksToFit) {
     const TextStyle style{.size = 40, .align = Align::bottomRight};
     const Vec2 size = measureText("Hover", style);

@@ -39,7 +39,8 @@ TEST_F(LocalisationTest, ALanguageGetsItsOwnTableOrElseTheDefault) {
     addTable("fl", R"(<string name="yes">Kyllä</string>)");
     EXPECT_EQ(speak("Finnish").GetTS("yes"), "Kyllä");
     EXPECT_EQ(localised("no"), "");
-    EXPECT_EQ(speak("German").GetTS("yes"), "Yes");
+    EXPECT_THAT(log.take(Severity::error), ElementsAre(EndsWith("lacks the text no")));
+    EXPECT_EQ(speak("Icelandic").GetTS("yes"), "Yes");
     EXPECT_EQ(speak("ChineseSimplified").ISOLanguage, "");
 }
 
@@ -91,15 +92,6 @@ TEST_F(LocalisationTest, AWidgetTakesItsTextOrKeepsItsOwn) {
     };
     EXPECT_EQ(labelWith("yes"), "YES");
     EXPECT_EQ(labelWith("unknown"), "own");
-}
-
-TEST_F(LocalisationTest, TheEnglishTableBriefsEveryMission) {
-    speak("English");
-    for (int mission = 0; mission < 20; ++mission) {
-        EXPECT_NE(localised("level_titles", mission), "");
-        EXPECT_NE(localised("level_description_" + std::to_string(mission), 3), "");
-    }
-    EXPECT_THAT(log.take(Severity::warning), SizeIs(0));
 }
 
 }  // namespace

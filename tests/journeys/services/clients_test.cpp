@@ -93,7 +93,7 @@ TEST_F(Services, TwoRemindersArePostedOnceAndOpeningOneShowsItsHelicopter) {
 
 TEST_F(Services, AHelicopterWithNoNameMatchesNoReminder) {
     launch();
-    ZQLocalization::Instance->TextStrings = {};
+    for (auto& [key, text] : ZQLocalization::Instance->TextStrings) text.clear();
     NotificationManager::HandleNotificationOpened({.title = "Hello"});
     EXPECT_FALSE(Menu46::GoGarage);
 }

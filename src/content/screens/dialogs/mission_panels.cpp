@@ -1,4 +1,5 @@
 #include "content/screens/dialogs/panels.h"
+#include "content/screens/reading_order.h"
 #include "game/core/flow/manage_mission.h"
 #include "game/core/state/progress.h"
 #include "game/menus/dialogs/loading_mission_gui.h"
@@ -55,6 +56,7 @@ TextWidget& addGoal(Object& well, int rating) {
 
 void addGoals(Object& box, RatingDisplay& display, const Layout& layout) {
     Object& well = addWell(box, layout);
+    well.add<FollowsReadingOrder>();
     display.goalScore3 = addGoal(well, 3);
     display.goalScore2 = addGoal(well, 2);
     display.goalScore1 = addGoal(well, 1);

@@ -1,4 +1,5 @@
 #include "content/screens/menu/pages.h"
+#include "content/screens/reading_order.h"
 #include "game/services/settings/settings.h"
 
 namespace content {
@@ -21,6 +22,7 @@ TextWidget& addRecord(Object& box, Align side, const std::string& iconName) {
 
 void addRecords(Object& page, Menu46& menu) {
     Object& box = addBox(page, "Records", {Align::bottom, {0, -edge}, {500, 48}});
+    box.add<FollowsReadingOrder>();
     menu.KMtext = addRecord(box, Align::left, "route");
     menu.Speedtext = addRecord(box, Align::right, "speed");
 }

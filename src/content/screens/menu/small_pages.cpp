@@ -21,7 +21,7 @@ Toggle& addOption(Object& box, float top, const ButtonDefinition& option) {
 
 // The buttons share the row evenly.
 Object& addAnswers(Object& box, const std::vector<ButtonDefinition>& answers) {
-    constexpr float rowWidth = 456;
+    constexpr float rowWidth = 536;
     constexpr float gap = 12;
     Object& row = addPanel(box, "Answers", {Align::bottom, {0, -22}, {rowWidth, 58}});
     const float pitch = (rowWidth + gap) / answers.size();
@@ -57,7 +57,7 @@ void addAboutPage(Object& canvas, Menu46& menu) {
 }
 
 void addQuitDialog(Object& canvas, Menu46& menu) {
-    Object& box = addBox(canvas, "QuitDialog", {.size = {500, 206}});
+    Object& box = addBox(canvas, "QuitDialog", {.size = {580, 206}});
     menu.uiPub = box;
     menu.uiPubXpz = addPanel(box, "HouseAdverts");
     addHeading(box, "quit");

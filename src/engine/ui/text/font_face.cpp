@@ -36,6 +36,10 @@ float FontFace::lineHeight() const {
     return file_->toEms(file_->face->height);
 }
 
+bool FontFace::hasGlyph(char32_t character) const {
+    return file_->glyphOf(character) != 0;
+}
+
 float FontFace::advance(char32_t character) {
     const auto [known, isNew] = advances_.try_emplace(character);
     if (isNew) {

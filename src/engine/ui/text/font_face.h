@@ -27,6 +27,8 @@ public:
     float ascent() const;
     float lineHeight() const;
 
+    bool hasGlyph(char32_t character) const;
+
     // How far the pen moves for a character, and how much further between a pair.
     float advance(char32_t character);
     float kerning(char32_t left, char32_t right);

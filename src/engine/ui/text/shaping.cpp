@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr char32_t arabicIndicZero = 0x0660;
-constexpr char32_t firstRightToLeftLetter = 0x0590;
 
 // A run of characters with the directions that FriBidi finds in it.
 struct DirectedText {
@@ -37,6 +36,11 @@ struct DirectedText {
     FriBidiParType direction;
     bool resolved = false;
 };
+
+bool isRightToLeftLetter(char32_t character) {
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type);
+}
 
 bool isDiacritic(char32_t character) {
     return (character >= 0x064B && character <= 0x065F) || character == 0x0670;
@@ -82,9 +86,9 @@ bool readsRightToLeft(std::u32string_view paragraph) {
 
 std::u32string inDrawingOrder(std::u32string_view line, bool rightToLeft) {
     if (line.empty()) return {};
-    if (!rightToLeft && std::ranges::max(line) < firstRightToLeftLetter) {
+    // Figures alone keep their order in any digits, so a clock does not show its seconds first.
+    if (!rightToLeft && std::ranges::none_of(line, isRightToLeftLetter))
         return std::u32string(line);
-    }
     DirectedText run(line, rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR);
     if (!run.resolved) return std::u32string(line);
 

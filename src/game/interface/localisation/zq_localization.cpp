@@ -106,9 +106,15 @@ void ZQLocalization::beforeFirstFrame() {
     }
 }
 
+bool ZQLocalization::isRightToLeft() const {
+    return ISOLanguage == arabicCode;
+}
+
 std::string ZQLocalization::GetTS(std::string_view RequestedString) const {
     const auto found = TextStrings.find(RequestedString);
-    return found == TextStrings.end() ? std::string() : found->second;
+    if (found != TextStrings.end()) return found->second;
+    logError("The string table lacks the text {}", RequestedString);
+    return {};
 }
 
 std::string ZQLocalization::GetAS(std::string_view RequestedString, int ID) const {

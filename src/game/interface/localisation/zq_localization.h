@@ -1,5 +1,6 @@
 // The texts of the device's language, loaded when the component is created. Every scene holds one.
-// A language with no table of its own gets the default one, and a missing key gives an empty text.
+// A language with no table of its own gets the default one, and a missing key gives an empty text
+// and a line in the log.
 #pragma once
 
 #include <optional>
@@ -47,6 +48,7 @@ public:
 
     static std::string UnescapeString(std::string_view input);
     static std::string GetISOLanguage(std::string_view Language);
+    bool isRightToLeft() const;
     std::optional<Font> GetFont() const { return LocalizedFont; }
 
 private:
