@@ -1,7 +1,8 @@
-// Everything that drives, on the real roads of the coast.
+// Everything that drives, on the real roads of the maps.
 #include <map>
 #include <set>
 
+#include "content/maps/canyon/canyon.h"
 #include "content/maps/coast/coast.h"
 #include "content/vehicles/ai_helicopter.h"
 #include "content/vehicles/mission_vehicles.h"
@@ -23,14 +24,10 @@ float offPath(const Path& path, Vec3 point) {
     return distance(placeAlong(path, distanceAlong(path, onMap(point))).position, point);
 }
 
-float offRoad(Vec3 point) {
-    return distance(coast::roads().nearest(onMap(point)).position, point);
-}
-
 class OnTheRoads : public FlyingJourney {
 protected:
-    OnTheRoads() {
-        tools::enterFreeFlight(driver);
+    explicit OnTheRoads(int map = 1) {
+        tools::enterFreeFlight(driver, map);
         Config::Step = Config::stepInGame;
     }
 
@@ -53,7 +50,42 @@ protected:
     }
 };
 
-TEST_F(OnTheRoads, EveryLaneLiesOnItsRoadAndLeadsOn) {
+struct RoundTrip {
+    const Map& (*map)();
+    std::vector<Vec3> stops;  // from the middle of town, over every bridge
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) {
+    *out << "Map" << trip.map().number;
+}
+
+RoundTrip roundTheCoast() {
+    return {coast::map,
+            {city(3, 2), citySouthWest, lighthouseTurn, yardTurn, crossroads, village, baseGate,
+             farmSouth, city(3, 2)}};
+}
+
+RoundTrip roundTheCanyon() {
+    using namespace canyon::junctions;
+    return {canyon::map,
+            {town(1, 1), truckStopTurn, mineTurn, damTurn, ranchTurn, town(1, 1), airstripTurn}};
+}
+
+class OnEveryMap : public OnTheRoads, public testing::WithParamInterface<RoundTrip> {
+protected:
+    OnEveryMap() : OnTheRoads(GetParam().map().number) {}
+
+    float offRoad(Vec3 point) const {
+        return distance(roads.nearest(onMap(point)).position, point);
+    }
+
+    const RoadGraph& roads = GetParam().map().roads;
+};
+
+INSTANTIATE_TEST_SUITE_P(Traffic, OnEveryMap, testing::Values(roundTheCoast(), roundTheCanyon()),
+                         testing::PrintToStringParamName());
+
+TEST_P(OnEveryMap, EveryLaneLiesOnItsRoadAndLeadsOn) {
     for (const auto& lane : findOn<VantoFastTraffic>(VantoFastTraffic::objectName)->wayholders) {
         EXPECT_FALSE(lane->waypoints.back()->Turns.empty());
         for (const Ref<Waypoint>& waypoint : lane->waypoints) {
@@ -66,13 +98,12 @@ TEST_F(OnTheRoads, EveryLaneLiesOnItsRoadAndLeadsOn) {
     }
 }
 
-TEST_F(OnTheRoads, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
-    const Path tour = coast::roads().route({city(3, 2), citySouthWest, lighthouseTurn, yardTurn,
-                                            crossroads, village, baseGate, farmSouth, city(3, 2)});
+TEST_P(OnEveryMap, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
+    const Path tour = roads.route(GetParam().stops);
     std::map<std::uint64_t, int> secondsAtRest;
     int samples = 0, onBridges = 0;
     for (int second = 0; second < 600; ++second) {
-        // It lingers in the city, where the junctions are.
+        // It lingers in town, where the junctions are.
         hoverOver(placeAlong(tour, lengthOf(tour) * fractionBetween(200, 600, second)));
         driver.run(1);
         for (const auto& life : traffic()) {
@@ -83,7 +114,7 @@ TEST_F(OnTheRoads, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
             ASSERT_LT(resting, 20);
             ASSERT_LT(offRoad(car.position()), 7);
             ASSERT_GT(car.up().y, 0.9f);
-            onBridges += coast::roads().isOnBridge(car.position());
+            onBridges += roads.isOnBridge(car.position());
             ++samples;
         }
     }

@@ -1,5 +1,6 @@
 #include "driver/tours.h"
 
+#include "content/maps/canyon/canyon.h"
 #include "content/maps/coast/coast.h"
 #include "content/missions/missions.h"
 
@@ -42,6 +43,35 @@ Tour coastTour() {
                   forestClearing.above(45), lake.above(50), villageGreen.above(30)}};
 }
 
+Tour canyonTour() {
+    using namespace content::canyon;
+    using namespace places;
+    const content::Place northArch = riverAt(northArchNorthing),
+                         greatArch = riverAt(greatArchNorthing);
+    return {.name = "canyon",
+            .map = map,
+            .landmarks = {{"airstrip", apron, 30, 70},
+                          {"town", junctions::town(2, mainStreet), 90, 150},
+                          {"plaza", plaza, 0, 50},
+                          {"truck_stop", truckStop, 130, 80},
+                          {"dam", damCrest.above(-60), 0, 160},
+                          {"reservoir", marina, 80},
+                          {"north_arch", northArch, northArch.heading + 180, 110, 25},
+                          {"great_arch", greatArch, greatArch.heading, 110, 55},
+                          {"bridge", bridgeDeck.above(-50), 0, 120},
+                          {"window", window, 60, 120, 20},
+                          {"needle", needle.foot, 60, 260, 70},
+                          {"hoodoos", hoodooGarden, 0, 130},
+                          {"pueblo", puebloMesa.top(), 30, 70},
+                          {"mine", mine, 300, 90},
+                          {"oil_field", oilField, 320, 80},
+                          {"ranch", ranch, 80, 70},
+                          {"solar_farm", solarFarm, 330}},
+            .route = {start.above(30), plaza.above(60), truckStop.above(40), bridgeDeck.above(30),
+                      greatArch.above(170), northArch.above(130), damCrest.above(40),
+                      reservoir.above(30)}};
+}
+
 }  // namespace
 
 std::vector<int> Tour::missions() const {
@@ -53,7 +83,7 @@ std::vector<int> Tour::missions() const {
 }
 
 std::span<const Tour> tours() {
-    static const Tour all[] = {coastTour()};
+    static const Tour all[] = {coastTour(), canyonTour()};
     return all;
 }
 

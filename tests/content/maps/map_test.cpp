@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, allMaps, nameOf);
 
 class EveryView : public DrawingTest, public testing::WithParamInterface<MapSource> {};
 
+std::vector<Vec3> viewpointsOver(const Map& map) {
+    std::vector<Vec3> points;
+    for (std::size_t pad = 0; pad < map.pads.size(); pad += 2)
+        points.push_back(map.pads[pad].place.above(pad % 4 ? 25 : 120));
+    for (const BonusStarSite& star : map.bonusStars) points.push_back(star.position);
+    return points;
+}
+
 // The rest of each budget is for the helicopter, the pads, the traffic and the interface.
 TEST_P(EveryView, LeavesRoomInTheBudgets) {
     struct Budget {
@@ -80,15 +88,14 @@ TEST_P(EveryView, LeavesRoomInTheBudgets) {
         Config::Quality = budget.quality;
         loadAlone(map, app);
         Object& eye = *findObject("Main Camera");
-        for (std::size_t pad = 0; pad < map.pads.size(); pad += 2) {
-            eye.setPosition(map.pads[pad].place.above(pad % 4 ? 25 : 120));
+        for (const Vec3 viewpoint : viewpointsOver(map)) {
+            SCOPED_TRACE(testing::PrintToString(viewpoint));
+            eye.setPosition(viewpoint);
             eye.lookAt(map.start.ahead(100));
             runFrames(1);
             app.draw();
-            EXPECT_LE(graphics().counts().triangles, budget.triangles - 12'000)
-                << "pad " << map.pads[pad].mission;
-            EXPECT_LE(graphics().counts().drawCalls, budget.draws - 50)
-                << "pad " << map.pads[pad].mission;
+            EXPECT_LE(graphics().counts().triangles, budget.triangles - 12'000);
+            EXPECT_LE(graphics().counts().drawCalls, budget.draws - 50);
         }
     }
 }

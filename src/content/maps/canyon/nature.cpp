@@ -74,7 +74,7 @@ void growWild(Scenery& scenery, Vec2 point) {
     const GroundSample ground = sampleOf(*scenery.ground, point);
     const float dry = ground.height - waterLevelAt(point.y);
     if (dry < 1.2f) return;
-    if (random.chance(ground.steepness > screeSteepness || isOnFloor(ground) ? 0.04f : 0.006f)) {
+    if (random.chance(ground.steepness > screeSteepness || isOnFloor(ground) ? 0.03f : 0.006f)) {
         scenery.add({.trim = crag(random.between(3.0f, 9.0f),
                                   lerp(redRock, ochre, random.between(0.0f, 0.5f)), random)},
                     scenery.onGround(point, random.around(180)));

@@ -39,6 +39,7 @@ void addWindpump(Scenery& scenery, Vec2 point) {
 void addRanch(Scenery& scenery) {
     scenery.pave({{ranch, 34}, dust, 14});
     addTrackToRoad(scenery, ranch);
+    scenery.take({ranch.ahead(40), 40});
     scenery.add(barn(), ranch.ahead(-30));
     addHome(scenery, ranch.toTheRight(32).turned(-90), {17, 7.5f, 10});
     scenery.add(silo(), ranch.moved({20, 0, -32}));
@@ -61,6 +62,7 @@ void addMine(Scenery& scenery) {
     Random& random = scenery.random;
     scenery.pave({{mine, 58}, lerp(rock, ochre, 0.45f), 20});
     addTrackToRoad(scenery, mine.ahead(-18));
+    scenery.take({mine, 95});
     addMill(scenery, mine, headframe(), headframeWheel(), headframeHub);
     for (const float east : {-10, 14, 38})
         scenery.add(gabled({15, 6, 9}, 2.4f, {Facade::sash, wood}, rust),

@@ -11,7 +11,7 @@ using namespace places;
 // The wall is drawn over ribs, each of which looks out from the river: down its left bank, round
 // its end and back up the right.
 std::vector<Place> ribs() {
-    constexpr float spacing = 17, strideRoundEnd = 15;
+    constexpr float spacing = 22, strideRoundEnd = 18;
     const Path line = resampled(river(), spacing);
     std::vector<Place> downstream{
         {{damCrest.position.x, tailwaterLevel, damCrest.position.z}, 180}};
@@ -44,11 +44,21 @@ Path wallAt(const Place& rib, Random& random) {
     return wall;
 }
 
+Shape faceOver(const std::vector<Path>& profiles) {
+    Shape wall;
+    for (std::size_t rib = 1; rib < profiles.size(); ++rib) {
+        const Path &left = profiles[rib - 1], &right = profiles[rib];
+        for (std::size_t up = 1; up < left.size(); ++up)
+            wall += face({left[up - 1], left[up], right[up], right[up - 1]});
+    }
+    return wall;
+}
+
 void addWalls(Scenery& scenery) {
-    constexpr std::size_t ribsInStretch = 8;
+    constexpr std::size_t ribsInStretch = 6;
     std::vector<Path> stretch;
     const auto finishStretch = [&] {
-        scenery.props.push_back(stratified(skinned(stretch)));
+        scenery.props.push_back(stratified(faceOver(stretch)));
         stretch = {stretch.back()};
     };
     for (const Place& rib : ribs()) {
@@ -106,7 +116,7 @@ void addRemnants(Scenery& scenery, const Mesa& table) {
 void addMesa(Scenery& scenery, const Mesa& table) {
     constexpr float smallestTableland = 110;
     const float least = std::min(table.radii.x, table.radii.y);
-    raise(scenery, table, clamp(least / 5, 10.0f, 30.0f));
+    raise(scenery, table, clamp(least / 4, 12.0f, 36.0f));
     if (least >= smallestTableland) addRemnants(scenery, table);
     scenery.take({table.foot, 2.0f * (table.radii - least), least * 1.15f});
     addOnCap(scenery, table);
