@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "driver/pilot/hands.h"
 #include "game/core/flow/manage_mission.h"
 #include "game/core/flow/my_game.h"
 #include "game/core/pads/start_mission.h"
@@ -58,9 +59,11 @@ void landOnPad(Driver& driver, int padId) {
     const Object& pad = padOf(padId);
     if (!isInFreeFlight() || !isPlaying()) throw DriverError("pads only work in free flight");
     driver.place(pad.position() + worldUp * dropHeight, pad.heading());
-    driver.holdAxis(Axis::vertical2, descent);
-    await(driver, "the pad", [] { return Config::Step == Config::stepLoadingMission; });
-    driver.releaseAxes();
+    Hands hands(driver);
+    await(driver, "the pad", [&] {
+        hands.hold({.climb = descent});
+        return Config::Step == Config::stepLoadingMission;
+    });
 }
 
 void startMission(Driver& driver, int padId) {

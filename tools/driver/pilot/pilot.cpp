@@ -42,13 +42,10 @@ float groundDistance(Vec3 from, Vec3 to) {
 
 Pilot::Pilot(Driver& driver, double mostSeconds)
     : driver_(driver),
+      hands_(driver),
       helicopter_(findOn<HelicopterController>("Player")),
       framesLeft_(std::lround(mostSeconds * Driver::framesPerSecond)) {
     if (!helicopter_) throw DriverError("there is no helicopter");
-}
-
-Pilot::~Pilot() {
-    driver_.releaseAxes();
 }
 
 void Pilot::fly(const std::function<void(Pilot&)>& plan) try {
@@ -95,16 +92,12 @@ void Pilot::runFrame() {
 }
 
 void Pilot::releaseAndRun() {
-    driver_.releaseAxes();
+    hands_.letGo();
     runFrame();
 }
 
 void Pilot::steer(Vec3 wantedVelocity, float wantedHeading) {
-    const Sticks sticks = sticksFor(*helicopter_, wantedVelocity, wantedHeading);
-    driver_.holdAxis(Axis::vertical, sticks.forward);
-    driver_.holdAxis(Axis::horizontal, sticks.turn);
-    driver_.holdAxis(Axis::vertical2, sticks.climb);
-    driver_.holdAxis(Axis::horizontal2, sticks.strafe);
+    hands_.hold(sticksFor(*helicopter_, wantedVelocity, wantedHeading));
     runFrame();
 }
 
@@ -118,7 +111,7 @@ void Pilot::approach(Vec3 point, float wantedHeading, Vec3 pointVelocity) {
 }
 
 void Pilot::pressSecondButton() {
-    input().reportPress(Button::brake);
+    hands_.pressSecondButton();
     runFrame();
 }
 
@@ -147,8 +140,7 @@ void Pilot::takeOff() {
     if (!helicopter_->IsOnGround) return;
     const float floor = position().y;
     while (helicopter_->IsOnGround || position().y < floor + clearOfTheGround) {
-        driver_.releaseAxes();
-        driver_.holdAxis(Axis::vertical2, 1);
+        hands_.hold({.climb = 1});
         runFrame();
     }
 }

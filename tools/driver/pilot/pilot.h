@@ -3,7 +3,7 @@
 // flight plan reads from top to bottom. Positions are those of the helicopter's pivot.
 #pragma once
 
-#include "driver/driver.h"
+#include "driver/pilot/hands.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -20,7 +20,6 @@ public:
     struct FlightOver {};
 
     Pilot(Driver& driver, double mostSeconds);
-    ~Pilot();
 
     // Flies the plan until it ends or the flight is over.
     void fly(const std::function<void(Pilot&)>& plan);
@@ -87,6 +86,7 @@ private:
     float headingForTripTo(Vec3 point) const;
 
     Driver& driver_;
+    Hands hands_;
     engine::Ref<game::HelicopterController> helicopter_;
     long framesLeft_;
 };
