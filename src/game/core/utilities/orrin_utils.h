@@ -9,6 +9,10 @@
 
 namespace engine {
 class Object;
+class Painter;
+struct Color;
+struct Rect;
+struct Style;
 }
 
 namespace game::OrrinUtils {
@@ -69,6 +73,13 @@ inline int BoolToInt(bool b) {
 inline Vec2 V3ToV2(Vec3 v) {
     return onMap(v);
 }
+
+// Show or hide the meshes of the object's children, or of their children.
+void rendererEnable(const Object& obj, bool enable);
+void rendererLevel2Enable(const Object& obj, bool enable);
+
+// A label with a rim made of copies of itself, which is left out at a low frame rate.
+void drawOutline(Painter& painter, Style& style, std::string_view msg, const Rect& position, Color colorIn, Color colorOut, float outlineSize, bool lowFps);
 
 // With the game time in front.
 void Log(std::string_view msg);

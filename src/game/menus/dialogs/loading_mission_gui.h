@@ -15,6 +15,13 @@ public:
     Ref<TextWidget> NbMission, NameMission, Objective, Label1, Label2, Label3, Loading;
     Ref<Object> BtLoading, BtGo;
     Ref<Object> UILoadingMission, UIRefuel;
+
+    // Of the refuel layout.
+    Ref<ProgressBar> foregroundProgress;
+    Ref<Object> BtGoFUEL, BtLoadingFUEL;
+    Ref<TextWidget> LoadingFUEL, KMtext, Speedtext, Startext;
+    float countLoading = 0;
+
     int typeLoading = briefing;
 
     void onCreate() override { setEnabled(false); }
