@@ -45,7 +45,9 @@ protected:
 
 TEST_P(FlightFigures, HoldWithinATwentieth) {
     constexpr float handsOffDrift = 0.7f;
-    const auto near = [](float figure) { return testing::FloatNear(figure, std::abs(figure) / 20); };
+    const auto near = [](float figure) {
+        return testing::FloatNear(figure, std::abs(figure) / 20);
+    };
     const Figures& expected = GetParam();
 
     driver.holdAxis(Axis::vertical2, 1);
@@ -53,10 +55,14 @@ TEST_P(FlightFigures, HoldWithinATwentieth) {
     const float start = gameTime();
     ASSERT_TRUE(driver.runUntil([] { return !helicopter().IsOnGround; }, 2));
     EXPECT_THAT(gameTime() - start, near(1));
-    EXPECT_THAT(steady(&HelicopterController::SpeedAltitude, Axis::vertical2, 1), near(expected.climb));
-    EXPECT_THAT(steady(&HelicopterController::SpeedAltitude, Axis::vertical2, -1), near(-expected.climb));
-    EXPECT_THAT(steady(&HelicopterController::SpeedTurn, Axis::horizontal, 1), near(expected.yawRate));
-    EXPECT_THAT(steady(&HelicopterController::SpeedForward, Axis::vertical, 1), near(expected.forward));
+    EXPECT_THAT(steady(&HelicopterController::SpeedAltitude, Axis::vertical2, 1),
+                near(expected.climb));
+    EXPECT_THAT(steady(&HelicopterController::SpeedAltitude, Axis::vertical2, -1),
+                near(-expected.climb));
+    EXPECT_THAT(steady(&HelicopterController::SpeedTurn, Axis::horizontal, 1),
+                near(expected.yawRate));
+    EXPECT_THAT(steady(&HelicopterController::SpeedForward, Axis::vertical, 1),
+                near(expected.forward));
 
     driver.releaseAxes();
     driver.runFrames(1);
@@ -65,8 +71,13 @@ TEST_P(FlightFigures, HoldWithinATwentieth) {
     EXPECT_THAT(position().x - released.x, near(expected.stoppingDistance));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FlightFigures, testing::Values(Figures{15, 6.1f, 15, 0.79f, 14}, Figures{39, 15.7f, 36.9f, 0.81f, 32}, Figures{45, 18.2f, 42.3f, 0.81f, 36}),
-    [](const auto& info) { return std::to_string(roundToInt(info.param.topSpeed)); });
+INSTANTIATE_TEST_SUITE_P(, FlightFigures,
+                         testing::Values(Figures{15, 6.1f, 15, 0.79f, 14},
+                                         Figures{39, 15.7f, 36.9f, 0.81f, 32},
+                                         Figures{45, 18.2f, 42.3f, 0.81f, 36}),
+                         [](const auto& info) {
+                             return std::to_string(roundToInt(info.param.topSpeed));
+                         });
 
 class Flight : public FlyingJourney {
 protected:
@@ -114,16 +125,19 @@ TEST_F(ByTouch, ANewPlayerWinsTheTutorialAndTheRingCourse) {
     EXPECT_EQ(std::tuple(bestRating(1), bestRating(4), Config::STARS), std::tuple(3, 3, 6));
 }
 
-class EachControlMode : public ByTouch, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class EachControlMode : public ByTouch,
+                        public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
 // This mission takes all four axes, the second button and a tap.
 TEST_P(EachControlMode, PutsTheBurningCarsOut) {
     const auto [modeButton, leftHanded] = GetParam();
     if (leftHanded) {
-        for (const char* button : {"onClickOption", "onClickOptionLefthand", "onClickBack"}) clickWhenShown(driver, button);
+        for (const char* button : {"onClickOption", "onClickOptionLefthand", "onClickBack"})
+            clickWhenShown(driver, button);
     }
     enterFreeFlight(driver);
-    for (const char* button : {"askForPause", modeButton, "onClick_Resume"}) clickWhenShown(driver, button);
+    for (const char* button : {"askForPause", modeButton, "onClick_Resume"})
+        clickWhenShown(driver, button);
     EXPECT_EQ(Config::leftHand, leftHanded);
 
     Pilot(driver, 120).fly([](Pilot& pilot) { pilot.landAt(content::coast::map().padOf(5)); });
@@ -132,7 +146,14 @@ TEST_P(EachControlMode, PutsTheBurningCarsOut) {
     EXPECT_EQ(Config::Step, Config::stepWinMission);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachControlMode, testing::Combine(testing::Values("onClick_ControlEZ", "onClick_ControlHARD", "onClick_ControlGYRO"), testing::Bool()),
-    [](const auto& info) { return std::string(std::get<0>(info.param)).substr(15) + (std::get<1>(info.param) ? "LeftHanded" : ""); });
+INSTANTIATE_TEST_SUITE_P(, EachControlMode,
+                         testing::Combine(testing::Values("onClick_ControlEZ",
+                                                          "onClick_ControlHARD",
+                                                          "onClick_ControlGYRO"),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)).substr(15) +
+                                    (std::get<1>(info.param) ? "LeftHanded" : "");
+                         });
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
         if (!inTheAir) helicopter().RepairRespawnHeli();
         driver.run(0.5);
         EXPECT_THAT(position(), isNear(point.position(), inTheAir ? 1 : 0.2f));
-        EXPECT_EQ(helicopter().NbCollision > 0, !inTheAir);
+        EXPECT_EQ(helicopter().IsOnGround, !inTheAir);
         EXPECT_GT(helicopter().object().up().y, 0.995f);
         EXPECT_FALSE(helicopter().ForceStopEngine || helicopter().IsCrashing);
         ASSERT_TRUE(isPlaying() && isInFreeFlight());
@@ -27,7 +27,8 @@ TEST_P(SpawnPoints, AreLevelClearAndOutsideEveryTriggerForTheLongestHelicopter) 
     tools::enterFreeFlight(driver, GetParam());
     for (const Ref<StartMission>& pad : manager().allMission) {
         // After a restart it stands there facing north.
-        for (const Quat rotation : {pad->ReSpawn->rotation(), noRotation}) expectUndisturbedAt(*pad->ReSpawn, rotation, false);
+        for (const Quat rotation : {pad->ReSpawn->rotation(), noRotation})
+            expectUndisturbedAt(*pad->ReSpawn, rotation, false);
     }
 
     // The pads are away while a mission runs.
@@ -37,6 +38,7 @@ TEST_P(SpawnPoints, AreLevelClearAndOutsideEveryTriggerForTheLongestHelicopter) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfMap, SpawnPoints, testing::Values(1, 2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(OfMap, SpawnPoints, testing::Values(1, 2),
+                         testing::PrintToStringParamName());
 
 }  // namespace

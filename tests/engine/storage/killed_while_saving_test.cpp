@@ -30,7 +30,8 @@ namespace {
 TEST(AProcessKilledWhileItSaves, LeavesItsLastWholeSaveOrTheOneUnderWay) {
     const TemporaryFolder folder;
     const LogCapture quiet;
-    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     volatile int& lastSaved = *static_cast<int*>(shared);
     Random random(1);
 
@@ -38,7 +39,8 @@ TEST(AProcessKilledWhileItSaves, LeavesItsLastWholeSaveOrTheOneUnderWay) {
         const int before = lastSaved;
         const pid_t child = fork();
         if (child == 0) saveForEver(folder.path(), lastSaved);
-        while (lastSaved == before && waitpid(child, nullptr, WNOHANG) == 0) std::this_thread::yield();
+        while (lastSaved == before && waitpid(child, nullptr, WNOHANG) == 0)
+            std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(4000)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         waitpid(child, nullptr, 0);

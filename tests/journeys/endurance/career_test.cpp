@@ -17,7 +17,8 @@ class Career : public FlyingJourney {
 protected:
     void winRunningMission() {
         flyMission(driver);
-        ASSERT_EQ(Config::Step, Config::stepWinMission) << "mission " << Config::currentMISSION->Id << " in helicopter " << Config::CAR;
+        ASSERT_EQ(Config::Step, Config::stepWinMission)
+            << "mission " << Config::currentMISSION->Id << " in helicopter " << Config::CAR;
         clickWhenShown(driver, "onClickWinEndMission");
     }
 

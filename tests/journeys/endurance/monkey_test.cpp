@@ -25,7 +25,9 @@ int setting(const char* name, int usual) {
 }
 
 double mebibytesInUse() {
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes
+                                  ? __sanitizer_get_current_allocated_bytes()
+                                  : mallinfo2().uordblks;
     return static_cast<double>(bytes) / (1 << 20);
 }
 
@@ -55,7 +57,8 @@ TEST_P(MonkeyPlay, NeverBreaksTheGameOrGetsStuck) {
         SCOPED_TRACE(fmt::format("seed {}, minute {}", seed(), minute));
         enterMap(driver, minute % 10 == 4 ? 2 : 1);
         monkey.play(minutesPerRound * 60);
-        ASSERT_TRUE(monkey.findWayToMenu()) << "in " << driver.scene() << ", phase " << game::Config::Step;
+        ASSERT_TRUE(monkey.findWayToMenu())
+            << "in " << driver.scene() << ", phase " << game::Config::Step;
         ASSERT_THAT(log.take(Severity::error), testing::IsEmpty());
         ASSERT_LE(world().objectCount(), objects + 5) << "helicopters differ by a few parts";
         ASSERT_LT(mebibytesInUse(), memory + firstUseAllowance);

@@ -18,7 +18,8 @@ struct Tracer : Component {
 
     void onStep() override {
         std::vector<Pose>& poses = trace.emplace_back();
-        for (const Ref<Body>& body : world().findAll<Body>()) poses.push_back(body->object().pose());
+        for (const Ref<Body>& body : world().findAll<Body>())
+            poses.push_back(body->object().pose());
     }
 
     Trace& trace;
@@ -54,7 +55,8 @@ TEST(TwoRuns, WithTheSameSeedAndInputAgreeAtEveryStepDrawnOrNot) {
         const Trace first = traceOf({mission});
         ASSERT_GT(first.size(), 900u);
         EXPECT_TRUE(traceOf({.mission = mission, .drawn = true}) == first) << "mission " << mission;
-        EXPECT_FALSE(traceOf({.mission = mission, .nudged = true}) == first) << "mission " << mission;
+        EXPECT_FALSE(traceOf({.mission = mission, .nudged = true}) == first)
+            << "mission " << mission;
     }
 }
 

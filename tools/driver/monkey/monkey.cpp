@@ -14,7 +14,9 @@ using namespace game;
 
 constexpr double longestWaitForAScreen = 2.2;
 
-bool isOnAMap() { return static_cast<bool>(findObject("Missions")); }
+bool isOnAMap() {
+    return static_cast<bool>(findObject("Missions"));
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ void Monkey::clickAnyButton() {
 
 void Monkey::tapAnywhere() {
     if (std::ranges::count(driver_.buttons(), "onClickQuitYes") > 0) return;
-    const auto anywhere = [this] { return Vec2(random_.fraction(), random_.fraction()) * device().screenSize(); };
+    const auto anywhere = [this] {
+        return Vec2(random_.fraction(), random_.fraction()) * device().screenSize();
+    };
     driver_.pointer(PointerEvent::Kind::down, anywhere());
     driver_.runFrames(random_.below(10));
     const Vec2 end = anywhere();
@@ -75,7 +79,8 @@ void Monkey::landOnAnyPad() {
     if (!isOnAMap() || !isPlaying() || !isInFreeFlight()) return;
     const Object& pad = random_.oneOf(findOn<ManageMission>("Missions")->allMission)->object();
     driver_.place(pad.position() + worldUp * 2.0f, pad.heading());
-    for (int frame = 0; frame < longestWaitForAScreen * 2 * Driver::framesPerSecond && isOnAMap(); ++frame) {
+    for (int frame = 0; frame < longestWaitForAScreen * 2 * Driver::framesPerSecond && isOnAMap();
+         ++frame) {
         hands_.hold({.climb = -0.4f});
         driver_.runFrames(1);
     }
@@ -89,7 +94,8 @@ void Monkey::flyProperly() {
     if (!isOnAMap() || !isMissionUnderWay()) return;
     hands_.letGo();
     driver_.runFrames(2);
-    if (isOnAMap() && isMissionUnderWay()) flyMission(driver_, {.mostSeconds = random_.between(5.0f, 120.0f)});
+    if (isOnAMap() && isMissionUnderWay())
+        flyMission(driver_, {.mostSeconds = random_.between(5.0f, 120.0f)});
 }
 
 bool Monkey::clickFirstOf(std::initializer_list<std::string_view> handlers) {

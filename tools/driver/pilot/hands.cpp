@@ -15,13 +15,19 @@ using Kind = PointerEvent::Kind;
 
 constexpr int buttonFinger = 3;
 
-Vec2 fromTopLeft(Vec2 fromBottomLeft) { return {fromBottomLeft.x, device().screenSize().y - fromBottomLeft.y}; }
+Vec2 fromTopLeft(Vec2 fromBottomLeft) {
+    return {fromBottomLeft.x, device().screenSize().y - fromBottomLeft.y};
+}
 
-const ManageGUI& layout() { return *findOn<ManageGUI>("GuiControl"); }
+const ManageGUI& layout() {
+    return *findOn<ManageGUI>("GuiControl");
+}
 
 }  // namespace
 
-void Hands::hold(const Sticks& sticks) { device().isTouch() ? holdPads(sticks) : holdKeys(sticks); }
+void Hands::hold(const Sticks& sticks) {
+    device().isTouch() ? holdPads(sticks) : holdKeys(sticks);
+}
 
 void Hands::holdKeys(const Sticks& sticks) {
     driver_.holdAxis(Axis::vertical, sticks.forward);
@@ -43,7 +49,8 @@ void Hands::holdPads(const Sticks& sticks) {
 void Hands::push(Thumb& thumb, const ScreenPicture& pad, Vec2 deflection) {
     const Rect area = pad.screenRect();
     const bool isDown = thumb.position.has_value();
-    thumb.position = fromTopLeft(area.centre() + (isDown ? deflection * area.size() / 2.0f : Vec2(0)));
+    thumb.position =
+        fromTopLeft(area.centre() + (isDown ? deflection * area.size() / 2.0f : Vec2(0)));
     driver_.pointer(isDown ? Kind::move : Kind::down, *thumb.position, thumb.finger);
 }
 
@@ -56,7 +63,8 @@ void Hands::lift(Thumb& thumb) {
 void Hands::tilt(float forward, float turn) {
     constexpr float degreesPerGravity = 90;
     const InputGyro usual;
-    const Vec2 degrees = isInGame() ? Vec2(turn * usual.maxPitch, forward * usual.maxRoll) : Vec2(0);
+    const Vec2 degrees =
+        isInGame() ? Vec2(turn * usual.maxPitch, forward * usual.maxRoll) : Vec2(0);
     driver_.tilt({degrees / degreesPerGravity, -1});
 }
 

@@ -55,7 +55,7 @@ bool onPointAdded(btManifoldPoint& point, const btCollisionObjectWrapper* first,
     return true;
 }
 
-Touch touchAt(const btManifoldPoint& point) {
+Meeting touchAt(const btManifoldPoint& point) {
     const bool inOrder = point.m_index0 < point.m_index1;
     return {.ids = std::minmax(point.m_index0, point.m_index1),
             .point = fromBullet(point.getPositionWorldOnB()),
@@ -115,7 +115,7 @@ void Dynamics::step(float seconds) {
     world_.stepSimulation(seconds, 0);
 }
 
-void Dynamics::collectContacts(std::vector<Touch>& contacts) const {
+void Dynamics::collectContacts(std::vector<Meeting>& contacts) const {
     contacts.clear();
     for (int index = 0; index < dispatcher_.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(index);
@@ -126,8 +126,8 @@ void Dynamics::collectContacts(std::vector<Touch>& contacts) const {
             if (touches) contacts.push_back(touchAt(point));
         }
     }
-    std::ranges::sort(contacts, {}, [](const Touch& t) { return std::pair(t.ids, t.gap); });
-    contacts.erase(std::ranges::unique(contacts, {}, &Touch::ids).begin(), contacts.end());
+    std::ranges::sort(contacts, {}, [](const Meeting& t) { return std::pair(t.ids, t.gap); });
+    contacts.erase(std::ranges::unique(contacts, {}, &Meeting::ids).begin(), contacts.end());
 }
 
 bool Dynamics::overlap(Volume& first, Volume& second) {

@@ -13,7 +13,7 @@ namespace engine {
 inline constexpr float touchingGap = 0.02f;
 
 // Two volumes, by their ids, that touch or overlap. The first has the lower id.
-struct Touch {
+struct Meeting {
     std::pair<int, int> ids;
     Vec3 point{0};
     // Toward the first.
@@ -35,7 +35,7 @@ public:
     void step(float seconds);
 
     // One for each pair of solid volumes in contact, in order of their ids.
-    void collectContacts(std::vector<Touch>& contacts) const;
+    void collectContacts(std::vector<Meeting>& contacts) const;
 
     bool overlap(Volume& first, Volume& second);
 

@@ -16,15 +16,15 @@ Ref<Object> carrierOf(const Volume& volume) {
 
 }  // namespace
 
-void PairLog::report(std::span<const Touch> touches) {
+void PairLog::report(std::span<const Meeting> touches) {
     reportEnds(touches);
-    for (const Touch& touch : touches) reportTouch(touch);
+    for (const Meeting& touch : touches) reportTouch(touch);
 }
 
-void PairLog::reportEnds(std::span<const Touch> touches) {
+void PairLog::reportEnds(std::span<const Meeting> touches) {
     for (auto next = open_.begin(); next != open_.end();) {
         const Ids ids = next->first;
-        if (std::ranges::binary_search(touches, ids, {}, &Touch::ids)) {
+        if (std::ranges::binary_search(touches, ids, {}, &Meeting::ids)) {
             ++next;
             continue;
         }
@@ -36,7 +36,7 @@ void PairLog::reportEnds(std::span<const Touch> touches) {
     }
 }
 
-void PairLog::reportTouch(const Touch& touch) {
+void PairLog::reportTouch(const Meeting& touch) {
     for (const int side : {0, 1}) {
         if (!isLive(touch.ids, 0) || !isLive(touch.ids, 1)) return;
         const auto [entry, isNew] = open_.try_emplace(touch.ids);

@@ -20,7 +20,7 @@ public:
     PairLog(Kind kind, const VolumesById& volumes) : kind_(kind), volumes_(volumes) {}
 
     // The touches come in order of their ids. Ends are reported first.
-    void report(std::span<const Touch> touches);
+    void report(std::span<const Meeting> touches);
 
     // Ends the pairs of a volume that is going away, and tells those that it leaves behind.
     void forget(const Volume& volume);
@@ -40,14 +40,14 @@ private:
     };
 
     struct Pair {
-        Touch touch;
+        Meeting touch;
         Side sides[2];
     };
 
     using Ids = std::pair<int, int>;
 
-    void reportEnds(std::span<const Touch> touches);
-    void reportTouch(const Touch& touch);
+    void reportEnds(std::span<const Meeting> touches);
+    void reportTouch(const Meeting& touch);
     bool isLive(Ids ids, int side) const;
     void tell(const Pair& pair, int side, Phase phase) const;
     void tell(Object& object, const Contact& contact, Phase phase) const;

@@ -62,8 +62,8 @@ private:
     std::vector<int> stale_;
     std::vector<int> moved_;
 
-    std::vector<Touch> contacts_;
-    std::vector<Touch> overlaps_;
+    std::vector<Meeting> contacts_;
+    std::vector<Meeting> overlaps_;
     PairLog contactLog_{PairLog::Kind::contacts, volumes_};
     PairLog triggerLog_{PairLog::Kind::triggers, volumes_};
 };

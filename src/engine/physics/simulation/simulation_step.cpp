@@ -66,7 +66,7 @@ void Simulation::stopAtObstacles(Rigid& rigid) {
 
 void Simulation::findOverlaps() {
     overlaps_.clear();
-    triggerLog_.forEachOpen([&](const Touch& touch) {
+    triggerLog_.forEachOpen([&](const Meeting& touch) {
         const bool moved =
             volumes_.at(touch.ids.first)->moved || volumes_.at(touch.ids.second)->moved;
         if (!moved) overlaps_.push_back(touch);
@@ -77,8 +77,8 @@ void Simulation::findOverlaps() {
         }
     }
     moved_.clear();
-    std::ranges::sort(overlaps_, {}, &Touch::ids);
-    overlaps_.erase(std::ranges::unique(overlaps_, {}, &Touch::ids).begin(), overlaps_.end());
+    std::ranges::sort(overlaps_, {}, &Meeting::ids);
+    overlaps_.erase(std::ranges::unique(overlaps_, {}, &Meeting::ids).begin(), overlaps_.end());
 }
 
 void Simulation::findOverlapsOf(Volume& volume) {

@@ -13,7 +13,7 @@ class Painter;
 struct Color;
 struct Rect;
 struct Style;
-}
+}  // namespace engine
 
 namespace game::OrrinUtils {
 
@@ -79,7 +79,8 @@ void rendererEnable(const Object& obj, bool enable);
 void rendererLevel2Enable(const Object& obj, bool enable);
 
 // A label with a rim made of copies of itself, which is left out at a low frame rate.
-void drawOutline(Painter& painter, Style& style, std::string_view msg, const Rect& position, Color colorIn, Color colorOut, float outlineSize, bool lowFps);
+void drawOutline(Painter& painter, Style& style, std::string_view msg, const Rect& position,
+                 Color colorIn, Color colorOut, float outlineSize, bool lowFps);
 
 // With the game time in front.
 void Log(std::string_view msg);

@@ -14,8 +14,11 @@ void rendererLevel2Enable(const Object& obj, bool enable) {
     for (const Object* child : obj.children()) rendererEnable(*child, enable);
 }
 
-void drawOutline(Painter& painter, Style& style, std::string_view msg, const Rect& position, Color colorIn, Color colorOut, float outlineSize, bool lowFps) {
-    const Vec2 offsets[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {-outlineSize, 0}, {outlineSize, 0}, {0, -outlineSize}, {0, outlineSize}};
+void drawOutline(Painter& painter, Style& style, std::string_view msg, const Rect& position,
+                 Color colorIn, Color colorOut, float outlineSize, bool lowFps) {
+    const Vec2 offsets[] = {
+        {-1, -1},          {-1, 1},          {1, -1},           {1, 1},
+        {-outlineSize, 0}, {outlineSize, 0}, {0, -outlineSize}, {0, outlineSize}};
     if (!lowFps) {
         style.text.color = colorOut;
         for (const Vec2 offset : offsets) painter.label(position.moved(offset), msg, style);
