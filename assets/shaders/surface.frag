@@ -43,6 +43,14 @@ vec3 diffuseLight(vec3 normal) {
     return light;
 }
 
+vec3 groundLight(float sunShare) {
+    vec3 light = ambientAbove.rgb + sunColor.rgb * sunShare;
+#ifdef SPOT
+    light += spotLight(fromEye, vec3(0.0, 1.0, 0.0));
+#endif
+    return light;
+}
+
 // Glass also grows more solid where it mirrors.
 vec4 polished(vec4 color, vec3 normal, float gloss) {
     vec3 sight = normalize(fromEye);
@@ -73,11 +81,9 @@ void main() {
     color.a = 1.0;
 #endif
 
-#ifdef DETAILED
-    color.rgb *= detailShade();
-#endif
-
-#ifdef LIT
+#if defined(GROUND)
+    color.rgb *= detailShade() * groundLight(finish);
+#elif defined(LIT)
     vec3 normal = surfaceNormal();
     color.rgb *= diffuseLight(normal);
 #ifdef GLOSSY

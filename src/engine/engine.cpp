@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/picture.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void Engine::runFrame(double realSeconds) {
     gameClock().beginFrame(realSeconds);
     input().beginFrame(gameClock().realFrameTime());
     debugDrawing().clear();
-    scenes().switchIfDue();
+    if (scenes().switchIfDue()) Picture::dropLargeTextures();
     world().runFirstFrames();
     userInterface().handlePointer();
     while (gameClock().takeStep()) world().runStep([] { physics().step(stepTime); });

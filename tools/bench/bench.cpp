@@ -23,7 +23,16 @@ void flyRoute(Driver& driver, const Tour& tour) {
     Pilot(driver, 300).fly([&](Pilot& pilot) {
         for (const engine::Vec3 point : tour.route) pilot.flyThrough(point, speed);
     });
-    if (!game::isPlaying()) throw DriverError("the route ended in a crash");
+    if (!game::isPlaying()) {
+        const engine::Vec3 wreck = driver.find("Player");
+        throw DriverError(
+            fmt::format("the route ended in a crash at {:.0f}, {:.0f}", wreck.x, wreck.z));
+    }
+}
+
+void addLongest(Report& report, std::string_view name, const FrameLog& frames) {
+    report.add(fmt::format("{} ({:.0f} ms of work)", name, frames.mostOwnWork()),
+               frames.percentile(1), longestFrame, "ms");
 }
 
 void startRoute(Driver& driver, const Tour& tour) {
@@ -103,7 +112,7 @@ void Bench::measureScreens() {
         const FrameLog frames(driver_);
         screen.open(driver_);
         driver_.run(0.5);
-        report_.add(name, frames.percentile(1), longestFrame, "ms");
+        addLongest(report_, name, frames);
     }
 }
 
@@ -121,7 +130,7 @@ void Bench::measureStart(const std::string& name, int mission) {
     const FrameLog frames(driver_);
     startMission(driver_, mission);
     driver_.run(1);
-    report_.add(name, frames.percentile(1), longestFrame, "ms");
+    addLongest(report_, name, frames);
 }
 
 void Bench::measureFrames(const std::string& name, const Quality& quality,
@@ -132,17 +141,22 @@ void Bench::measureFrames(const std::string& name, const Quality& quality,
     report_.add(name + " median", median, quality.medianMilliseconds, "ms");
     report_.add(fmt::format("    99th percentile of {:.1f} ms", frames.percentile(0.99)),
                 frames.percentile(0.99) / median, mostUnevenness, "times");
+    report_.note(fmt::format(
+        "    processor time of a frame: {:.2f} ms on the game's thread, {:.1f} ms on the others",
+        frames.meanWork().ownThread, frames.meanWork().otherThreads));
     report_.add("    most triangles", frames.mostDrawn().triangles, quality.mostTriangles, "");
     report_.add("    most draw calls", frames.mostDrawn().drawCalls, quality.mostDrawCalls, "");
 }
 
+// By processor time, which on an idle machine is the time that passes.
 void Bench::measureUndrawn(const std::string& name, const std::function<void()>& fly) {
     double seconds = 0;
     driver_.showsFrames = false;
     driver_.afterFrame = [&] { seconds += 1.0 / Driver::framesPerSecond; };
     const Stopwatch flight;
     fly();
-    report_.add(name + ", a second", flight.milliseconds() / seconds, longestSimulatedSecond, "ms");
+    report_.add(name + ", a second", flight.work().ownThread / seconds, longestSimulatedSecond,
+                "ms");
     driver_.afterFrame = nullptr;
     driver_.showsFrames = true;
 }

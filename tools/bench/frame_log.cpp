@@ -21,10 +21,19 @@ double FrameLog::percentile(double share) const {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
 
+Work FrameLog::meanWork() const {
+    const auto count = static_cast<double>(milliseconds_.size());
+    return {work_.ownThread / count, work_.otherThreads / count};
+}
+
 void FrameLog::endFrame() {
     if (driver_.showsFrames) {
         engine::graphics().finish();
         milliseconds_.push_back(frame_.milliseconds());
+        const Work work = frame_.work();
+        work_.ownThread += work.ownThread;
+        work_.otherThreads += work.otherThreads;
+        mostOwnWork_ = std::max(mostOwnWork_, work.ownThread);
         const engine::DrawCounts drawn = engine::graphics().counts();
         mostDrawn_.triangles = std::max(mostDrawn_.triangles, drawn.triangles);
         mostDrawn_.drawCalls = std::max(mostDrawn_.drawCalls, drawn.drawCalls);

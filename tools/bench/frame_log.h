@@ -2,23 +2,11 @@
 // moment when its last pixel is in the window.
 #pragma once
 
-#include <chrono>
-
+#include "bench/stopwatch.h"
 #include "driver/driver.h"
 #include "engine/render/pass.h"
 
 namespace tools {
-
-class Stopwatch {
-public:
-    double milliseconds() const {
-        return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start_ = Clock::now();
-};
 
 class FrameLog {
 public:
@@ -28,6 +16,8 @@ public:
 
     // In milliseconds: 0.5 gives the median and 1 the longest.
     double percentile(double share) const;
+    Work meanWork() const;
+    double mostOwnWork() const { return mostOwnWork_; }
     engine::DrawCounts mostDrawn() const { return mostDrawn_; }
 
 private:
@@ -38,6 +28,8 @@ private:
     int frames_ = 0;
     Stopwatch frame_;
     std::vector<double> milliseconds_;
+    Work work_;
+    double mostOwnWork_ = 0;
     engine::DrawCounts mostDrawn_;
 };
 

@@ -1,11 +1,9 @@
-#include <ctime>
-
 #include <fmt/core.h>
 #include <sys/resource.h>
 
 #include "app/command_line.h"
 #include "bench/bench.h"
-#include "bench/frame_log.h"
+#include "bench/stopwatch.h"
 #include "engine/log.h"
 
 namespace {
@@ -15,10 +13,6 @@ using namespace tools;
 constexpr double longestLaunch = 500;  // ms
 constexpr double mostMemory = 280;     // MiB
 
-double processorMilliseconds() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 double peakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -26,7 +20,7 @@ double peakMebibytes() {
 }
 
 void measure(Report& report, const app::Options& game, int stride) {
-    const double loadingLibraries = processorMilliseconds();
+    const double loadingLibraries = workSoFar().ownThread;
     const Stopwatch launch;
     Driver driver({.device = app::deviceFor(game),
                    .sound = engine::SoundOutput::soundCard,

@@ -17,6 +17,10 @@ void Report::add(std::string_view name, double figure, double most, std::string_
     if (missed) ++misses_;
 }
 
+void Report::note(std::string_view line) const {
+    fmt::print("{}\n", line);
+}
+
 bool Report::close() const {
     double load = 0;
     getloadavg(&load, 1);

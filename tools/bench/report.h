@@ -14,6 +14,7 @@ public:
     bool wants(std::string_view name) const { return name.find(filter_) != name.npos; }
 
     void add(std::string_view name, double figure, double most, std::string_view unit);
+    void note(std::string_view line) const;
 
     // Prints the totals, and tells whether there were figures and all met their goals.
     bool close() const;

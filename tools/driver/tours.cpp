@@ -38,9 +38,9 @@ Tour coastTour() {
                       {"farm", farmstead, 80, 80},
                       {"windmill", windmill, 20, 60},
                       {"turbines", windTurbines[1], 50, 160, 30}},
-        .route = {beach.above(30), harbour.above(60), junctions::city(5, 0).above(90),
-                  junctions::cityNorthWest.above(130), underNorthBridge.above(45), forest.above(50),
-                  forestClearing.above(45), lake.above(50), villageGreen.above(30)}};
+        .route = {beach.above(30), harbour.above(100), junctions::city(1, 0).above(110),
+                  junctions::cityNorthWest.above(90), underNorthBridge.above(45), forest.above(70),
+                  underNorthBridge.ahead(-400).above(90), lake.above(50), villageGreen.above(30)}};
 }
 
 Tour canyonTour() {

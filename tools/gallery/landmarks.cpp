@@ -33,11 +33,13 @@ std::array<Viewpoint, 2> viewpointsOf(const Tour& tour, const Landmark& landmark
              {nameOf(tour, landmark, "low"), low, target}}};
 }
 
-// The helicopter hovers ahead of the eye, since things are shown by their distance from it.
+// The helicopter hovers near the eye, since things are shown by their distance from it.
 void lookFrom(Driver& driver, const Viewpoint& view) {
-    constexpr float helicopterAhead = 11, helicopterBelow = 2;
+    constexpr float helicopterAhead = 15, helicopterAside = 7, helicopterBelow = 1;
     const Vec3 sight = unit(view.target - view.eye);
-    driver.place(view.eye + sight * helicopterAhead - worldUp * helicopterBelow, headingOf(sight));
+    driver.place(view.eye + sight * helicopterAhead +
+                     unit(cross(worldUp, sight)) * helicopterAside - worldUp * helicopterBelow,
+                 headingOf(sight));
     const Ref<game::CameraMove> camera = findOn<game::CameraMove>("Main Camera");
     camera->setEnabled(false);
     camera->object().setPosition(view.eye);

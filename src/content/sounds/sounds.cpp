@@ -10,6 +10,9 @@
 namespace content::sounds {
 namespace {
 
+// In seconds. Music is held only by those who play it.
+constexpr double longestKept = 30;
+
 engine::SoundClip readBaked(std::string_view name) {
     const std::string path = engine::shippedPath("sounds/" + std::string(name) + ".wav");
     auto samples = engine::decodeWave(engine::readFile(path).value_or(""));
@@ -22,11 +25,14 @@ engine::SoundClip readBaked(std::string_view name) {
 engine::SoundClip Sound::operator()() const {
     // Scenes that load in the background ask too.
     static std::mutex mutex;
-    static std::map<std::string_view, engine::SoundClip> clips;
+    static std::map<std::string_view, std::weak_ptr<const engine::SoundSamples>> clips;
+    static std::vector<engine::SoundClip> keptForGood;
 
     const std::scoped_lock lock(mutex);
-    engine::SoundClip& clip = clips[name];
-    if (!clip) clip = readBaked(name);
+    if (engine::SoundClip known = clips[name].lock()) return known;
+    const engine::SoundClip clip = readBaked(name);
+    clips[name] = clip;
+    if (clip->seconds() < longestKept) keptForGood.push_back(clip);
     return clip;
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 struct ExtraMaps {
     // Normals as colours, for a vertex normal of +z; they turn with the vertex normal's heading.
     SharedTexture normals;
-    SharedTexture detail;  // laid over the world from above; mid grey changes nothing
+    // Makes it ground, whose texture's alpha is its share of the sun. It is laid over the world
+    // from above; mid grey changes nothing.
+    SharedTexture detail;
     float detailSize = 1;
     float detailDistance = 1;
 };

@@ -48,7 +48,7 @@ void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
     warmUpNewcomers(lighting);
-    renderer_->beginFrame(anisotropicFiltering);
+    renderer_->beginFrame(anisotropicFiltering, softwareResolution);
     const std::vector<const Camera*> cameras = camerasByDepth();
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         const bool first = camera == std::ranges::find(cameras, (*camera)->target, &Camera::target);

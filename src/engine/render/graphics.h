@@ -27,6 +27,10 @@ public:
     // Ignored in software, where it is too slow.
     bool anisotropicFiltering = false;
 
+    // In software only: below 1, the cameras draw the screen at this share of its width and height,
+    // and their picture is enlarged. The overlay stays sharp.
+    float softwareResolution = 1;
+
     // The window must live until this is called with another, or with none, or the service ends.
     void showOn(Window* window);
     bool hasWindow() const { return renderer_ != nullptr; }

@@ -17,17 +17,22 @@ void Image::paste(const Image& other, int left, int top) {
             if (contains(left + x, top + y)) pixel(left + x, top + y) = other.pixel(x, y);
 }
 
-// A flood from all visible pixels at once, so each invisible one takes the nearest colour.
+// A flood from the rim of all that is visible, so each invisible pixel takes the nearest colour.
 void Image::bleedColors() {
-    std::vector<bool> coloured(pixels_.size());
+    std::vector<char> coloured(pixels_.size());
+    std::ranges::transform(pixels_, coloured.begin(), [](Pixel one) { return one.a > 0; });
     std::vector<glm::ivec2> flood;
     const auto reach = [&](int x, int y) {
         coloured[indexOf(x, y)] = true;
         flood.emplace_back(x, y);
     };
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            if (pixel(x, y).a > 0) reach(x, y);
+    for (int y = 0; y < height_; ++y) {
+        const Pixel *above = &pixel(0, y - 1), *row = &pixel(0, y), *below = &pixel(0, y + 1);
+        for (int x = 0; x < width_; ++x) {
+            const Pixel left = row[std::max(x - 1, 0)], right = row[std::min(x + 1, width_ - 1)];
+            if (row[x].a && !(above[x].a && below[x].a && left.a && right.a)) reach(x, y);
+        }
+    }
 
     for (std::size_t next = 0; next < flood.size(); ++next) {
         const glm::ivec2 from = flood[next];

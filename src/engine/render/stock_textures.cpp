@@ -130,8 +130,11 @@ const SharedTexture& ripples() {
 SharedTexture clouds(float cover) {
     constexpr Color underside = Color::hex(0xc3cfe0);
     const float edge = lerp(0.82f, 0.3f, cover) - 0.4f * smoothStep(0.7f, 1, cover);
-    return share(Image::painted(512, 512, [&](Vec2 point) {
-        const float density = tilingNoise(point, 5, 5, 3);
+    static const Image densities =
+        Image::painted(512, 512, [](Vec2 point) { return grey(tilingNoise(point, 5, 5, 3)); });
+    return share(Image::painted(densities.width(), densities.height(), [&](Vec2 point) {
+        const glm::ivec2 pixel = point * densities.size();
+        const float density = densities.at(pixel.x, pixel.y).r;
         const Color color = lerp(colors::white, underside, smoothStep(edge + 0.04f, 1, density));
         return color.withAlpha(smoothStep(edge - 0.04f, edge + 0.09f, density));
     }));

@@ -55,9 +55,10 @@ std::shared_ptr<SceneLoad> Scenes::loadInBackground(std::string_view name) {
     return pending_;
 }
 
-void Scenes::switchIfDue() {
+bool Scenes::switchIfDue() {
     std::erase_if(dropped_, [](const auto& load) { return load->isPrepared(); });
-    if (!pending_ || !(pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared()))) return;
+    if (!pending_ || !(pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared())))
+        return false;
 
     const std::shared_ptr<SceneLoad> load = std::exchange(pending_, nullptr);
     load->finishPreparing();
@@ -65,6 +66,7 @@ void Scenes::switchIfDue() {
     currentName_ = load->scene_.name;
     world().build(load->scene_.build);
     returnFreedMemory();
+    return true;
 }
 
 }  // namespace engine

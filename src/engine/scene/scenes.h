@@ -62,7 +62,8 @@ public:
 
     const std::string& currentName() const { return currentName_; }
 
-    void switchIfDue();
+    // Whether it did.
+    bool switchIfDue();
 
 private:
     const SceneDefinition& named(std::string_view name) const;

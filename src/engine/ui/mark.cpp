@@ -41,11 +41,11 @@ public:
         if (mark.smallestSize) {
             text.size = bestFitSize(mark.text, text, area_.size(), *mark.smallestSize);
         }
+        const std::vector<GlyphQuad> quads = glyphAtlas().quadsOf(mark.text, text, area_);
         const OverlayStyle style{.texture = glyphAtlas().texture(),
                                  .clip = brush_.clip,
                                  .distanceField = true,
                                  .outline = GlyphAtlas::inFieldUnits(text.outline)};
-        const std::vector<GlyphQuad> quads = glyphAtlas().quadsOf(mark.text, text, area_);
         const Color color = text.color * brush_.tint;
         if (text.outline.width > 0) {
             // The outlines go on first, or each would cut into the letter before it.

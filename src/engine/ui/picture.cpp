@@ -17,6 +17,18 @@ constexpr float largestSide = 2560;
 // Shrunk by more than this, a texture without mipmaps begins to sparkle.
 constexpr float mostShrinking = 1.5f;
 
+constexpr int largeArea = 300 * 300;
+
+struct Loaded {
+    std::mutex mutex;
+    std::map<std::string, Picture> pictures;
+};
+
+Loaded& loaded() {
+    static Loaded all;
+    return all;
+}
+
 float numberIn(const XmlNode& element, std::string_view attributeName) {
     float number = 0;
     for (const auto& [name, value] : element.attributes) {
@@ -49,6 +61,12 @@ public:
         return rasterise(byWidth_.empty() ? width : widthAt(scale * std::sqrt(mostShrinking)));
     }
 
+    void dropLargeTextures() {
+        std::erase_if(byWidth_, [](const auto& entry) {
+            return entry.second->width() * entry.second->height() > largeArea;
+        });
+    }
+
 private:
     int widthAt(float scale) const {
         const float limited = std::min(std::max(scale, smallestSide / std::min(size_.x, size_.y)),
@@ -68,12 +86,16 @@ private:
 };
 
 Picture Picture::load(std::string_view name) {
-    static std::mutex mutex;
-    static std::map<std::string, Picture> loaded;
-    const std::scoped_lock lock(mutex);
-    Picture& picture = loaded[std::string(name)];
+    const std::scoped_lock lock(loaded().mutex);
+    Picture& picture = loaded().pictures[std::string(name)];
     if (!picture) picture = fromSvg(readAsset(std::string(name) + ".svg"));
     return picture;
+}
+
+void Picture::dropLargeTextures() {
+    const std::scoped_lock lock(loaded().mutex);
+    for (const auto& [name, picture] : loaded().pictures)
+        if (picture) picture.drawing_->dropLargeTextures();
 }
 
 Picture Picture::fromSvg(std::string svg) {

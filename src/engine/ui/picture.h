@@ -23,6 +23,9 @@ public:
     // Plain white, to be tinted.
     static Picture solid();
 
+    // Frees the backdrops and panels of a scene that has gone. They are made again when next shown.
+    static void dropLargeTextures();
+
     // The same picture with a border, in its own units, that keeps its size when the rest
     // stretches.
     Picture sliced(Margins border) const;

@@ -1,6 +1,6 @@
 #include "content/maps/canyon/making.h"
 
-#include "content/maps/stage/stage.h"
+#include "content/maps/stage/kept_stage.h"
 #include "content/maps/stage/water.h"
 
 namespace content::canyon {
@@ -27,27 +27,26 @@ Scenery allScenery() {
     return scenery;
 }
 
-const Stage& stage() {
-    static const Stage made(allScenery(), {.weather = desertWeather,
-                                           .groundColor = groundColor,
-                                           .distantColor = groundColor,
-                                           .distantHeight = plainHeight});
-    return made;
+Stage makeStage() {
+    return Stage(allScenery(), {.weather = desertWeather,
+                                .groundColor = groundColor,
+                                .distantColor = groundColor,
+                                .distantHeight = plainHeight});
 }
 
 }  // namespace
 
 SharedTexture minimap() {
-    return stage().minimap();
+    return keptStage(makeStage)->minimap();
 }
 
 void prepare() {
-    stage();
+    keptStage(makeStage);
 }
 
 void build() {
     constexpr Vec2 reservoirSize{1040, 700};
-    stage().build();
+    keptStage(makeStage)->build();
     const Vec2 middle = places::damCrest.ahead(reservoirSize.y / 2).spot();
     addStillWater("Reservoir", {{atHeight(middle, reservoirLevel)}, reservoirSize});
     addRiver(river(), riverWidth);

@@ -1,6 +1,6 @@
 #include "content/maps/coast/making.h"
 
-#include "content/maps/stage/stage.h"
+#include "content/maps/stage/kept_stage.h"
 #include "content/maps/stage/water.h"
 
 namespace content::coast {
@@ -20,16 +20,15 @@ Scenery allScenery() {
     return scenery;
 }
 
-const Stage& stage() {
-    static const Stage made(allScenery(), {.weather = {.air = {.ambient = {0.56f, 0.59f, 0.66f},
-                                                               .groundBounce = {1, 0.97f, 0.88f},
-                                                               .fogDensity = 0.00038f},
-                                                       .sunAngles = {38, 40, 0},
-                                                       .sunIntensity = 0.62f},
-                                           .groundColor = groundColor,
-                                           .distantColor = distantColor,
-                                           .distantHeight = distantHeight});
-    return made;
+Stage makeStage() {
+    return Stage(allScenery(), {.weather = {.air = {.ambient = {0.56f, 0.59f, 0.66f},
+                                                    .groundBounce = {1, 0.97f, 0.88f},
+                                                    .fogDensity = 0.00038f},
+                                            .sunAngles = {38, 40, 0},
+                                            .sunIntensity = 0.62f},
+                                .groundColor = groundColor,
+                                .distantColor = distantColor,
+                                .distantHeight = distantHeight});
 }
 
 // The water that reaches north or south from that z.
@@ -40,15 +39,15 @@ Plot waterFrom(float edge, Vec3 middle, float width) {
 }  // namespace
 
 SharedTexture minimap() {
-    return stage().minimap();
+    return keptStage(makeStage)->minimap();
 }
 
 void prepare() {
-    stage();
+    keptStage(makeStage);
 }
 
 void build() {
-    stage().build();
+    keptStage(makeStage)->build();
     addStillWater("Sea", waterFrom(seaInlet, {0, seaLevel, -2400}, 8600));
     addStillWater("Lake", waterFrom(lakeOutlet, places::lake.shifted({-50, 0, 40}), 520));
     const Path& middle = river();

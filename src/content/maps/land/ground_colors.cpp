@@ -138,6 +138,18 @@ void Shade::darken(Image& image) const {
     });
 }
 
+// The point is in fractions of the map's side.
+Vec3 between(const std::vector<Vec3>& values, MapGrid cells, Vec2 point) {
+    const auto side = static_cast<float>(cells.side);
+    const Vec2 place = glm::clamp(point * side - 0.5f, 0.0f, side - 1.001f);
+    const glm::ivec2 cell = place;
+    const Vec2 within = place - Vec2(cell);
+    const Vec3* upper = &values[cells.indexOf(cell.x, cell.y)];
+    const Vec3* lower = upper + cells.side;
+    return glm::mix(glm::mix(upper[0], upper[1], within.x), glm::mix(lower[0], lower[1], within.x),
+                    within.y);
+}
+
 }  // namespace
 
 GroundSample sampleOf(const HeightField& ground, Vec2 point) {
@@ -163,8 +175,25 @@ void castShadows(Image& ground, const Scenery& scenery, Vec3 sunlight) {
     shade.darken(ground);
 }
 
+void lightSlopes(Image& colors, const HeightField& ground, Vec3 sunlight, Color groundBounce) {
+    const MapGrid cells{ground.cellsPerSide()};
+    std::vector<Vec3> normals(cells.side * cells.side);
+    inParallel(cells.side, [&](int y) {
+        for (int x = 0; x < cells.side; ++x)
+            normals[cells.indexOf(x, y)] = ground.normalAt(cells.pointAt(x, y));
+    });
+    inParallel(grid.side, [&](int y) {
+        for (int x = 0; x < grid.side; ++x) {
+            const Vec3 normal = between(normals, cells, (Vec2(x, y) + 0.5f) / colors.size());
+            const Color color =
+                colors.at(x, y) * lerp(groundBounce, colors::white, normal.y / 2 + 0.5f);
+            colors.pixel(x, y) = Pixel::of(color.withAlpha(-dot(normal, sunlight)));
+        }
+    });
+}
+
 Image grassCoverOf(const Image& ground) {
-    constexpr int side = 1024;
+    constexpr int side = 768;
     return Image::painted(side, side, [&](Vec2 where) {
         const glm::ivec2 pixel(where * ground.size());
         const Color color = ground.at(pixel.x, pixel.y);

@@ -21,6 +21,10 @@ Image paintGround(const Scenery& scenery, NaturalColor natural);
 // Of hills, props and trees. `sunlight` is the direction in which it falls.
 void castShadows(Image& ground, const Scenery& scenery, Vec3 sunlight);
 
+// The last step: puts into the alpha how squarely the sun falls on each spot, and tints steep
+// ground with the light that is thrown back from below.
+void lightSlopes(Image& colors, const HeightField& ground, Vec3 sunlight, Color groundBounce);
+
 // Grass grows where the ground is green.
 Image grassCoverOf(const Image& ground);
 

@@ -21,6 +21,11 @@ constexpr Tier farTier{layers::plain, 500}, middleTier{layers::largeProps, 250},
 
 constexpr float smallestOnSkyline = 17;
 
+// A copy has no spare room, which in a mesh that has grown bit by bit can be half of it.
+SharedMesh snug(const Mesh& mesh) {
+    return share(mesh);
+}
+
 class Merger {
 public:
     void add(const Shape& shape, Tier tier) {
@@ -36,10 +41,10 @@ public:
 
     std::vector<District> finish() {
         std::vector<District> districts;
-        for (auto& [key, meshes] : squares_) {
-            districts.push_back(
-                {std::get<0>(key), share(std::move(meshes.all)),
-                 meshes.skyline.vertices.empty() ? nullptr : share(std::move(meshes.skyline))});
+        for (; !squares_.empty(); squares_.erase(squares_.begin())) {
+            const auto& [key, meshes] = *squares_.begin();
+            districts.push_back({std::get<0>(key), snug(meshes.all),
+                                 meshes.skyline.vertices.empty() ? nullptr : snug(meshes.skyline)});
         }
         return districts;
     }
@@ -85,7 +90,7 @@ Districts mergeIntoDistricts(const std::vector<Prop>& props) {
         for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim})
             sortBySlope(*solid, landable, obstacles);
     }
-    return {merger.finish(), share(std::move(landable)), share(std::move(obstacles))};
+    return {merger.finish(), snug(landable), snug(obstacles)};
 }
 
 }  // namespace content

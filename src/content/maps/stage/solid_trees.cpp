@@ -46,7 +46,7 @@ void SolidTrees::onStep() {
 
 void SolidTrees::makeSolid(Woodland::Square square) {
     if (!solid_.insert(square).second) return;
-    Mesh solids = woodland_.solidsIn(square);
+    Mesh solids = woodland_->solidsIn(square);
     if (solids.triangleCount() > 0)
         object().addChild("Trees").add<Collider>({.shape = MeshShape{share(std::move(solids))}});
 }

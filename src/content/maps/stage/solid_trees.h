@@ -29,7 +29,8 @@ private:
 
 class SolidTrees : public Component {
 public:
-    explicit SolidTrees(const Woodland& woodland) : woodland_(woodland) {}
+    explicit SolidTrees(std::shared_ptr<const Woodland> woodland)
+        : woodland_(std::move(woodland)) {}
 
     void beforeFirstFrame() override { player_ = findObject("Player"); }
     void onStep() override;
@@ -37,7 +38,7 @@ public:
 private:
     void makeSolid(Woodland::Square square);
 
-    const Woodland& woodland_;
+    std::shared_ptr<const Woodland> woodland_;
     Ref<Object> player_;
     std::set<Woodland::Square> solid_;
 };

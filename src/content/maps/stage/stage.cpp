@@ -103,7 +103,7 @@ Stage::Stage(Scenery scenery, const Nature& nature)
       weather_(nature.weather),
       ground_(scenery.ground),
       movers_(scenery.movers),
-      woodland_(scenery.trees) {
+      woodland_(std::make_shared<Woodland>(scenery.trees)) {
     furnishRoads(scenery);
     const std::jthread meanwhile([&] {
         districts_ = mergeIntoDistricts(scenery.props);
@@ -122,6 +122,7 @@ void Stage::makeLandscape(const Scenery& scenery, const Nature& nature) {
     minimap_ = share(drawMinimap(land.colors, scenery), {.repeats = false});
     land.grassCover = grassCoverOf(land.colors);
     castShadows(land.colors, scenery, weather_.sunlight());
+    lightSlopes(land.colors, *ground_, weather_.sunlight(), weather_.air.groundBounce);
     landscape_ = std::make_shared<Landscape>(std::move(land));
 }
 

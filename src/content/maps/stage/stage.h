@@ -44,7 +44,7 @@ private:
     SharedMesh roads_;
     Districts districts_;
     std::vector<Mover> movers_;
-    Woodland woodland_;
+    std::shared_ptr<const Woodland> woodland_;
 };
 
 }  // namespace content

@@ -21,6 +21,14 @@ struct Meeting {
     float gap = 0;
 };
 
+// Bullet's own take 4 MiB. When one is full, it goes on with the heap.
+inline btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize =
+        512;
+    return pools;
+}
+
 class Dynamics {
 public:
     Dynamics();
@@ -47,7 +55,7 @@ private:
         void saveKinematicState(btScalar) override {}
     };
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{smallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadPhase_;
     btSequentialImpulseConstraintSolver solver_;

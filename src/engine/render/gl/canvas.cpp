@@ -18,8 +18,8 @@ Canvas::Canvas(glm::ivec2 size, int samples, GLuint texture) : size_(size) {
 void Canvas::copyTo(const Canvas& other) const {
     bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y,
+                      GL_COLOR_BUFFER_BIT, other.size_ == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
 void Canvas::copyToWindow(Rect area) const {

@@ -12,6 +12,7 @@ public:
     // Draws into the texture if one is given, which rules out multisampling.
     explicit Canvas(glm::ivec2 size, int samples = 0, GLuint texture = 0);
 
+    glm::ivec2 size() const { return size_; }
     void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 
     // A multisampled canvas can only be copied to a plain one of its size.

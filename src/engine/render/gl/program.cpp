@@ -30,7 +30,7 @@ std::string switchesOf(const Variant& variant) {
         {"GLOSSY", variant.glossy},
         {"TWO_SIDED", variant.twoSided},
         {"NORMAL_MAPPED", variant.normalMapped},
-        {"DETAILED", variant.detailed},
+        {"GROUND", variant.ground},
         {"SPOT", variant.spot},
     };
     std::string text;
@@ -56,8 +56,14 @@ void attachShader(GLuint program, GLenum stage, const std::string& source) {
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // takes effect when the program goes
+    glDeleteShader(shader);  // takes effect when it is detached
     requireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+}
+
+void freeShadersOf(GLuint program) {
+    GLuint shaders[2];
+    glGetAttachedShaders(program, std::size(shaders), nullptr, shaders);
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
 }
 
 GLuint build(const Variant& variant) {
@@ -69,6 +75,7 @@ GLuint build(const Variant& variant) {
                  preamble + readAsset("shaders/" + fragmentFileOf(variant.shading)));
     glLinkProgram(program);
     requireSuccess(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    freeShadersOf(program);
     return program;
 }
 
@@ -89,7 +96,7 @@ Variant Variant::of(const Draw& draw, bool spotIsOn) {
             .glossy = lit && material.gloss > 0,
             .twoSided = lit && material.twoSided,
             .normalMapped = draw.maps && draw.maps->normals,
-            .detailed = draw.maps && draw.maps->detail,
+            .ground = draw.maps && draw.maps->detail,
             .spot = spotIsOn && (lit || material.shading == Shading::water)};
 }
 

@@ -21,7 +21,7 @@ struct Variant {
     bool glossy = false;
     bool twoSided = false;
     bool normalMapped = false;
-    bool detailed = false;
+    bool ground = false;
     bool spot = false;
 
     static Variant of(const Draw& draw, bool spotIsOn);

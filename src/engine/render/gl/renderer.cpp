@@ -42,13 +42,13 @@ void coverArea(decltype(glViewport) set, Rect area) {
     set(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
 }
 
-void clearFor(const Pass& pass) {
-    const Color color = pass.clearColor.value_or(colors::black);
-    coverArea(glScissor, pass.area);
+void clear(Rect area, std::optional<Color> clearColor) {
+    const Color color = clearColor.value_or(colors::black);
+    coverArea(glScissor, area);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (pass.clearColor ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -85,10 +85,10 @@ Material materialOf(const OverlayStyle& style) {
 
 }  // namespace
 
+Renderer::Screen::Screen(glm::ivec2 size) : canvas(size, 0, allocateLikeWindow(colors, size)) {}
+
 Renderer::Renderer(Window& window)
-    : window_(window),
-      screen_(window.screenSize(), 0, allocateLikeWindow(screenColors_, window.screenSize())),
-      inSoftware_(drawsInSoftware()) {
+    : window_(window), screen_(window.screenSize()), inSoftware_(drawsInSoftware()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     if (inSoftware_) return;
@@ -112,21 +112,32 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     }
 }
 
-void Renderer::beginFrame(bool anisotropic) {
+void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
     counts_ = {};
     meshes_.dropOrphans();
     textures_.dropOrphans();
-    drawnScreen().bind();
+    chooseResolution(inSoftware_ ? softwareResolution : 1);
+    camerasScreen().bind();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Renderer::chooseResolution(float share) {
+    const glm::ivec2 size = glm::round(window_.screenSize() * share);
+    if (share >= 1)
+        reduced_.reset();
+    else if (!reduced_ || reduced_->canvas.size() != size)
+        reduced_.emplace(size);
+}
+
 void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
-    const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : drawnScreen();
-    open(canvas, pass.area, PassUniforms::of(pass), queue.scratch());
-    clearFor(pass);
+    const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
+    const Rect area =
+        pass.target ? pass.area : pass.area.scaled(Vec2(canvas.size()) / window_.screenSize());
+    open(canvas, area, PassUniforms::of(pass), queue.scratch());
+    clear(area, pass.clearColor);
     for (const Draw& draw : queue.draws()) {
         const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
         if (!showsItsOwnTarget) submit(draw, pass.lighting.spot.has_value());
@@ -136,6 +147,7 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
+    if (reduced_) reduced_->canvas.copyTo(screen_.canvas);
     open(drawnScreen(), wholeScreen, PassUniforms::forOverlay(size), overlay.mesh());
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [style, firstIndex, indexCount] : overlay.batches()) {
@@ -213,8 +225,8 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
 }
 
 const Canvas& Renderer::finishedScreen() {
-    if (multisampled_) multisampled_->copyTo(screen_);
-    return screen_;
+    if (multisampled_) multisampled_->copyTo(screen_.canvas);
+    return screen_.canvas;
 }
 
 }  // namespace engine::gl

@@ -21,7 +21,7 @@ public:
     // Before a frame is begun.
     void warmUp(std::span<const Draw> samples, bool spotIsOn);
 
-    void beginFrame(bool anisotropic);
+    void beginFrame(bool anisotropic, float softwareResolution);
     void draw(const Pass& pass, const DrawQueue& queue);
     void draw(const OverlayList& overlay);
     void present();
@@ -34,17 +34,26 @@ public:
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
 
 private:
+    struct Screen {
+        explicit Screen(glm::ivec2 size);
+
+        TextureHandle colors;
+        Canvas canvas;
+    };
+
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
     void drawInPortions(const MeshCopy& mesh, const Draw& draw);
     void bindTextures(const Draw& draw);
     void bindTexture(TextureUnit unit, const SharedTexture& texture);
-    const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_; }
+    const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_.canvas; }
+    const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
+    void chooseResolution(float share);
 
     Window& window_;
-    TextureHandle screenColors_;
-    Canvas screen_;
+    Screen screen_;
+    std::optional<Screen> reduced_;
     std::optional<Canvas> multisampled_;
     bool inSoftware_;
     Filtering filtering_;

@@ -21,7 +21,7 @@ public:
     Corner addCorner(GridPoint point) {
         const Vec2 share = Vec2(point) / static_cast<float>(ground_.cells_);
         return {point,
-                mesh_.addVertex({ground_.positionOf(point), worldForward, {share.x, 1 - share.y}})};
+                mesh_.addVertex({ground_.positionOf(point), worldUp, {share.x, 1 - share.y}})};
     }
 
     // The corners run clockwise from above, starting at the right angle.

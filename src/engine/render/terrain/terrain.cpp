@@ -8,15 +8,6 @@ namespace {
 constexpr float viewHeightInErrorUnits = 720 * 50;
 constexpr Sampling spanningTheMap{.repeats = false};
 
-// With the normals in a texture, the light stays put while the triangles under it change.
-SharedTexture normalMapOf(const HeightField& field) {
-    const auto normalAt = [&](Vec2 point) {
-        return colorOfNormal(field.normalAt(Vec2(point.x - 0.5f, 0.5f - point.y) * field.size()));
-    };
-    return share(Image::painted(field.cellsPerSide(), field.cellsPerSide(), normalAt),
-                 spanningTheMap);
-}
-
 }  // namespace
 
 Landscape::Landscape(LandscapeDefinition definition)
@@ -24,8 +15,7 @@ Landscape::Landscape(LandscapeDefinition definition)
       ground_(*definition.heights),
       material_{.texture = share(std::move(definition.colors), spanningTheMap),
                 .order = drawOrder::terrain},
-      maps_{.normals = normalMapOf(*definition.heights),
-            .detail = definition.detail ? definition.detail : stock::groundGrain(),
+      maps_{.detail = definition.detail ? definition.detail : stock::groundGrain(),
             .detailSize = definition.detailSize},
       forest_(std::move(definition.treeKinds), definition.trees),
       grass_(definition.heights, material_.texture, std::move(definition.grassCover)) {}

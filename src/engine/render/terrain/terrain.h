@@ -12,7 +12,9 @@ namespace engine {
 struct LandscapeDefinition {
     std::shared_ptr<const HeightField> heights;
 
-    // The sun and the ambient light are added when it is drawn; cast shadows must be painted in.
+    // The sun and the ambient light are added when it is drawn. The alpha says how squarely the sun
+    // falls on each spot, so the sun may change its colour but not its place. Cast shadows must be
+    // painted in.
     Image colors{1, 1, colors::white};
 
     // Repeats close to the eye, and multiplies the colours: mid grey changes nothing.

@@ -7,9 +7,11 @@
 namespace engine {
 namespace {
 
-// Room for about 700 glyphs: several scripts in both fonts.
+// It grows as glyphs come, since every new one has the whole of it uploaded again. At its tallest
+// it has room for about 700: several scripts in both fonts.
 constexpr int atlasWidth = 2048;
-constexpr int atlasHeight = 1280;
+constexpr int atlasGrowth = 128;
+constexpr int tallestAtlas = 1280;
 
 constexpr int spread = 10;
 constexpr float widestOutline = 0.4f;  // in field units; the rest is room for the soft edge
@@ -23,11 +25,16 @@ void copyToAlpha(const ByteGrid& field, Image& image, glm::ivec2 corner) {
     }
 }
 
+// A new texture, so that what has been laid out on the old one stays right.
+SharedTexture grownFrom(const Image& old) {
+    Image image(atlasWidth, old.height() + atlasGrowth, colors::white.withAlpha(0));
+    std::copy_n(old.data(), old.width() * old.height(), image.data());
+    return share(std::move(image), {.repeats = false, .mipmaps = false});
+}
+
 }  // namespace
 
-GlyphAtlas::GlyphAtlas()
-    : texture_(share(Image(atlasWidth, atlasHeight, colors::white.withAlpha(0)),
-                     {.repeats = false, .mipmaps = false})) {}
+GlyphAtlas::GlyphAtlas() : texture_(grownFrom({})) {}
 
 std::vector<GlyphQuad> GlyphAtlas::quadsOf(std::string_view text, const TextStyle& style,
                                            const Rect& box) {
@@ -36,6 +43,7 @@ std::vector<GlyphQuad> GlyphAtlas::quadsOf(std::string_view text, const TextStyl
         const auto& [area, uv] = glyph(style.font, character);
         if (!area.empty()) quads.push_back({area.scaled(style.em()).moved(pen), uv});
     }
+    for (GlyphQuad& quad : quads) quad.uv = quad.uv.scaled(1.0f / texture_->size());
     return quads;
 }
 
@@ -61,12 +69,13 @@ GlyphQuad GlyphAtlas::add(Font font, char32_t character) {
     }
     copyToAlpha(field, texture_->edit(), place->origin());
     const Rect area{shape.corner.x - spread, shape.corner.y - spread, place->width, place->height};
-    return {area.scaled(Vec2(1 / pixelsPerEm)), place->scaled(1.0f / texture_->size())};
+    return {area.scaled(Vec2(1 / pixelsPerEm)), *place};
 }
 
 std::optional<Rect> GlyphAtlas::reserve(Vec2 size) {
     if (row_.width + size.x > atlasWidth) row_ = {.y = row_.y + row_.height};
-    if (row_.y + size.y > atlasHeight) return std::nullopt;
+    if (row_.y + size.y > tallestAtlas) return std::nullopt;
+    while (row_.y + size.y > texture_->size().y) texture_ = grownFrom(texture_->image());
 
     const Rect place{row_.width, row_.y, size.x, size.y};
     row_.width += size.x;

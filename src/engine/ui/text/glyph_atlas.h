@@ -22,11 +22,12 @@ public:
     // The text laid out in the box, with y running down.
     std::vector<GlyphQuad> quadsOf(std::string_view text, const TextStyle& style, const Rect& box);
 
+    // It is replaced as the atlas grows: take it after the quads that it is for.
     const SharedTexture& texture() const { return texture_; }
     static Outline inFieldUnits(TextOutline outline);
 
 private:
-    // Its area is in ems from the pen.
+    // Its area is in ems from the pen, and its uv in pixels.
     const GlyphQuad& glyph(Font font, char32_t character);
     GlyphQuad add(Font font, char32_t character);
     std::optional<Rect> reserve(Vec2 size);

@@ -7,10 +7,8 @@ namespace {
 
 // The letters, and behind them their outlines, which would otherwise cut into their neighbours.
 Model lettersIn(const TextStyle& style, float visibleDistance) {
-    Material letters{.shading = Shading::distanceField,
-                     .blending = Blending::alpha,
-                     .color = style.color,
-                     .texture = glyphAtlas().texture()};
+    Material letters{
+        .shading = Shading::distanceField, .blending = Blending::alpha, .color = style.color};
     Model model{.surfaces = {{.material = makeMaterial(letters)}},
                 .visibleDistance = visibleDistance};
     if (style.outline.width > 0) {
@@ -53,7 +51,10 @@ void WorldText::rebuild() {
     Mesh mesh;
     for (const GlyphQuad& glyph : glyphAtlas().quadsOf(text_, style_, {})) addGlyph(mesh, glyph);
     const SharedMesh shared = mesh.indices.empty() ? nullptr : share(std::move(mesh));
-    for (std::size_t surface = 0; surface < surfaceCount(); ++surface) setMesh(shared, surface);
+    for (std::size_t surface = 0; surface < surfaceCount(); ++surface) {
+        setMesh(shared, surface);
+        material(surface)->texture = glyphAtlas().texture();
+    }
 }
 
 }  // namespace engine

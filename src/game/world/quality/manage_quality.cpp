@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float grassDensity = 0.4f;
+constexpr float lowSoftwareResolution = 0.75f;
 
 }  // namespace
 
@@ -20,6 +21,10 @@ void ManageQuality::onCreate() {
     Config::refreshObjectQualityTime = refreshObjectQualityHZ;
     allTerrain = world().findAll<Terrain>();
     mainCamera = findMainCamera();
+}
+
+void ManageQuality::onDestroy() {
+    graphics().softwareResolution = 1;
 }
 
 void ManageQuality::beforeFirstFrame() {
@@ -51,6 +56,7 @@ void ManageQuality::SetQuality(float i) {
     Config::ObjectDistance = ObjectDistance;
     mainCamera->lens.farPlane = CameraDistance;
     graphics().anisotropicFiltering = Anisotropic = true;
+    graphics().softwareResolution = i > 0 ? 1 : lowSoftwareResolution;
 }
 
 void ManageQuality::chooseValues(float fraction) {

@@ -36,6 +36,7 @@ public:
     bool Anisotropic = false;
 
     void onCreate() override;
+    void onDestroy() override;
     void beforeFirstFrame() override;
     void onFrame() override;
 
