@@ -3,6 +3,7 @@ in vec3 fromEye;
 in vec3 vertexNormal;
 in vec2 uv;
 in vec4 vertexColor;
+in float vertexClearness;
 
 uniform sampler2D picture;
 uniform sampler2D normals;
@@ -94,6 +95,9 @@ void main() {
 
 #if defined(FOGGED) && defined(ADDITIVE)
     color.a *= clearness(fromEye);
+#elif defined(FOGGED) && defined(NORMAL_MAPPED)
+    // The pictures of trees are small and lie many deep, so their fog is worked out at the corners.
+    color.rgb = mix(fogColor.rgb, color.rgb, vertexClearness);
 #elif defined(FOGGED)
     color.rgb = mix(fogColor.rgb, color.rgb, clearness(fromEye));
 #endif

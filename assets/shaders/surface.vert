@@ -12,11 +12,13 @@ out vec3 fromEye;
 out vec3 vertexNormal;
 out vec2 uv;
 out vec4 vertexColor;
+out float vertexClearness;
 
 void main() {
     vec4 position = ownToWorld * vec4(ownPosition, 1.0);
     gl_Position = worldToClip * position;
     fromEye = position.xyz - eyeAndTime.xyz;
+    vertexClearness = clearness(fromEye);
 
     // Without shear, undoing the scale twice is the same as the inverse transpose.
     mat3 axes = mat3(ownToWorld);

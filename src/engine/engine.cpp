@@ -51,7 +51,10 @@ void Engine::runFrame(double realSeconds) {
     gameClock().beginFrame(realSeconds);
     input().beginFrame(gameClock().realFrameTime());
     debugDrawing().clear();
-    if (scenes().switchIfDue()) Picture::dropLargeTextures();
+    scenes().switchIfDue([] {
+        Picture::dropLargeTextures();
+        graphics().dropCopies();
+    });
     world().runFirstFrames();
     userInterface().handlePointer();
     while (gameClock().takeStep()) world().runStep([] { physics().step(stepTime); });

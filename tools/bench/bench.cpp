@@ -72,7 +72,7 @@ void Bench::measureMissions(const Tour& tour) {
         if (const std::string name = fmt::format("stall/mission{:02}", mission);
             report_.wants(name)) {
             enter(tour);
-            measureStart(name, mission);
+            measureStart(name, tour, mission);
         }
         if (!std::ranges::count(heaviestMissions, mission)) continue;
         for (const Quality& quality : qualities) {
@@ -97,6 +97,7 @@ void Bench::measureSimulation(const Tour& tour) {
         const std::string name = fmt::format("simulation/mission{:02}", mission);
         if (!report_.wants(name)) continue;
         enter(tour);
+        driver_.showsFrames = false;
         startMission(driver_, mission);
         measureUndrawn(name, [&] { flyMission(driver_); });
     }
@@ -125,8 +126,11 @@ void Bench::enter(const Tour& tour) {
     driver_.runFrames(2);
 }
 
-// The landing, the briefing and the mission's first second.
-void Bench::measureStart(const std::string& name, int mission) {
+// The landing, the briefing and the mission's first second. The player would have flown there, so
+// the jump to the pad does not count.
+void Bench::measureStart(const std::string& name, const Tour& tour, int mission) {
+    driver_.place(tour.map().padOf(mission).above(10), 0);
+    driver_.run(0.2);
     const FrameLog frames(driver_);
     startMission(driver_, mission);
     driver_.run(1);
@@ -148,16 +152,19 @@ void Bench::measureFrames(const std::string& name, const Quality& quality,
     report_.add("    most draw calls", frames.mostDrawn().drawCalls, quality.mostDrawCalls, "");
 }
 
-// By processor time, which on an idle machine is the time that passes.
+// In processor time, and without the test pilot's own thinking, which is done between the frames.
 void Bench::measureUndrawn(const std::string& name, const std::function<void()>& fly) {
-    double seconds = 0;
+    double seconds = 0, work = 0;
+    Stopwatch frame;
     driver_.showsFrames = false;
-    driver_.afterFrame = [&] { seconds += 1.0 / Driver::framesPerSecond; };
-    const Stopwatch flight;
+    driver_.beforeFrame = [&] { frame = {}; };
+    driver_.afterFrame = [&] {
+        work += frame.work().ownThread;
+        seconds += 1.0 / Driver::framesPerSecond;
+    };
     fly();
-    report_.add(name + ", a second", flight.work().ownThread / seconds, longestSimulatedSecond,
-                "ms");
-    driver_.afterFrame = nullptr;
+    report_.add(name + ", a second", work / seconds, longestSimulatedSecond, "ms");
+    driver_.beforeFrame = driver_.afterFrame = nullptr;
     driver_.showsFrames = true;
 }
 

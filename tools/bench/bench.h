@@ -23,7 +23,7 @@ public:
 
 private:
     void enter(const Tour& tour);
-    void measureStart(const std::string& name, int mission);
+    void measureStart(const std::string& name, const Tour& tour, int mission);
     void measureFrames(const std::string& name, const Quality& quality,
                        const std::function<void()>& fly);
     void measureUndrawn(const std::string& name, const std::function<void()>& fly);

@@ -6,12 +6,13 @@ namespace tools {
 
 FrameLog::FrameLog(Driver& driver, int stride) : driver_(driver), stride_(stride) {
     driver_.showsFrames = true;
+    driver_.beforeFrame = [this] { frame_ = {}; };
     driver_.afterFrame = [this] { endFrame(); };
 }
 
 FrameLog::~FrameLog() {
     driver_.showsFrames = true;
-    driver_.afterFrame = nullptr;
+    driver_.beforeFrame = driver_.afterFrame = nullptr;
 }
 
 double FrameLog::percentile(double share) const {
@@ -39,7 +40,6 @@ void FrameLog::endFrame() {
         mostDrawn_.drawCalls = std::max(mostDrawn_.drawCalls, drawn.drawCalls);
     }
     driver_.showsFrames = ++frames_ % stride_ == 0;
-    frame_ = {};
 }
 
 }  // namespace tools

@@ -1,4 +1,4 @@
-// Times the driver's frames for as long as it lives, each from the end of the one before to the
+// Times the driver's frames for as long as it lives, each from its input to the
 // moment when its last pixel is in the window.
 #pragma once
 

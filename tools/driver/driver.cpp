@@ -64,6 +64,7 @@ Engine& Driver::engine() {
 }
 
 void Driver::runFrame() {
+    if (beforeFrame) beforeFrame();
     skipWallClock(frameSeconds);
     engine().runFrame(frameSeconds);
     if (options_.window && showsFrames) {

@@ -68,7 +68,8 @@ public:
     // Puts the wall clock forward, and nothing else.
     void skipWallClock(double seconds);
 
-    // For onlookers: called at the end of every frame, whoever runs it.
+    // For onlookers: called around every frame, whoever runs it.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
     // ---- The player's hands. These show in the next frame.

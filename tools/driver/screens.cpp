@@ -50,7 +50,11 @@ std::span<const ScreenRoute> screenRoutes() {
         {"first_flight", stay, [](Driver& driver) { enterMap(driver); }, true},
         {"free_flight", takeToTheAir, stay},
         {"pause", takeToTheAir, pressBack},
-        {"briefing", takeToTheAir, [](Driver& driver) { landOnPad(driver, ringMission); }},
+        {"briefing", takeToTheAir,
+         [](Driver& driver) {
+             landOnPad(driver, ringMission);
+             driver.run(2);
+         }},
         {"crash", takeToTheAir, dive},
     };
     return all;

@@ -35,8 +35,10 @@ private:
 Object& addVeiledCanvas(Object& dialogs) {
     Object& canvas = dialogs.addChild("Canvas");
     canvas.add<Canvas>();
+    // A plain gradient, which needs no more pixels however far it is stretched.
+    const Picture veil = Picture::load("img/panels/veil").texture(2);
     addWidget<PictureWidget>(canvas, "Veil", Layout::filling(),
-                             {.picture = Picture::load("img/panels/veil"), .blocksPointer = true});
+                             {.picture = veil, .blocksPointer = true});
     return canvas;
 }
 

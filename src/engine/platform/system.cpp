@@ -28,7 +28,7 @@ void keepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int mebibyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);  // the most that glibc accepts
+    mallopt(M_MMAP_THRESHOLD, mebibyte);  // pictures go back at once, and leave no holes
 #endif
 }
 

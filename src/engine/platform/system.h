@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Keeps freed memory in the process. Software drawing takes and frees large blocks every frame, and
+// Keeps freed memory in the process. Software drawing takes and frees many blocks every frame, and
 // some scenes run at under half the speed if each goes back to the kernel.
 void keepFreedMemory();
 

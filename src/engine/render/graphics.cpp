@@ -81,6 +81,10 @@ std::size_t Graphics::uploadedAssetCount() const {
     return renderer_ ? renderer_->assetCount() : 0;
 }
 
+void Graphics::dropCopies() {
+    if (renderer_) renderer_->dropCopies();
+}
+
 // So the stalls of compiling come with a scene's first frame, and not in the middle of a flight.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();

@@ -55,6 +55,9 @@ public:
     // The meshes and textures of which the graphics card holds a copy.
     std::size_t uploadedAssetCount() const;
 
+    // Frees them all, also of assets that live on. What a camera has drawn into a texture is lost.
+    void dropCopies();
+
 private:
     void warmUpNewcomers(const Lighting& lighting);
     void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,

@@ -12,9 +12,9 @@ void Image::set(int x, int y, Color color) {
 }
 
 void Image::paste(const Image& other, int left, int top) {
-    for (int y = 0; y < other.height(); ++y)
-        for (int x = 0; x < other.width(); ++x)
-            if (contains(left + x, top + y)) pixel(left + x, top + y) = other.pixel(x, y);
+    const int first = std::max(left, 0), count = std::min(left + other.width(), width_) - first;
+    for (int y = std::max(top, 0); count > 0 && y < std::min(top + other.height(), height_); ++y)
+        std::copy_n(other.data() + other.indexOf(first - left, y - top), count, &pixel(first, y));
 }
 
 // A flood from the rim of all that is visible, so each invisible pixel takes the nearest colour.

@@ -55,18 +55,17 @@ std::shared_ptr<SceneLoad> Scenes::loadInBackground(std::string_view name) {
     return pending_;
 }
 
-bool Scenes::switchIfDue() {
+void Scenes::switchIfDue(const std::function<void()>& between) {
     std::erase_if(dropped_, [](const auto& load) { return load->isPrepared(); });
-    if (!pending_ || !(pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared())))
-        return false;
+    if (!pending_ || !(pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared()))) return;
 
     const std::shared_ptr<SceneLoad> load = std::exchange(pending_, nullptr);
     load->finishPreparing();
     world().clearScene();
+    between();
     currentName_ = load->scene_.name;
     world().build(load->scene_.build);
     returnFreedMemory();
-    return true;
 }
 
 }  // namespace engine

@@ -62,8 +62,8 @@ public:
 
     const std::string& currentName() const { return currentName_; }
 
-    // Whether it did.
-    bool switchIfDue();
+    // `between` runs when the old scene has gone and before the new one is built.
+    void switchIfDue(const std::function<void()>& between);
 
 private:
     const SceneDefinition& named(std::string_view name) const;

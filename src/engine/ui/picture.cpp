@@ -7,6 +7,7 @@
 #include "engine/fault.h"
 #include "engine/storage/asset_files.h"
 #include "engine/storage/xml.h"
+#include "engine/ui/svg_strips.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,7 @@ private:
     }
 
     const SharedTexture& rasterise(int width) {
-        std::optional<Image> image = Image::fromSvg(svg_, width);
+        std::optional<Image> image = rasteriseInStrips(svg_, size_, width);
         require(image.has_value(), "a drawing cannot be read");
         return byWidth_[width] = share(std::move(*image), {.repeats = false, .mipmaps = false});
     }

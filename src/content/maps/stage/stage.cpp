@@ -78,6 +78,18 @@ void addMover(Object& parent, const Mover& mover, const SharedMaterial& paint) {
     object.add<DistanceObject>();
 }
 
+// With only the kinds that grow here, since each takes a megabyte of pictures.
+void plant(LandscapeDefinition& land, const std::vector<Tree>& trees) {
+    const std::vector<SharedMesh> models = treeModels();
+    for (Tree tree : trees) {
+        const SharedMesh& model = models[tree.kind];
+        tree.kind =
+            static_cast<int>(std::ranges::find(land.treeKinds, model) - land.treeKinds.begin());
+        if (tree.kind == std::ssize(land.treeKinds)) land.treeKinds.push_back(model);
+        land.trees.push_back(tree);
+    }
+}
+
 void addDistanceManagers() {
     Object& managers = createObject("Distances");
     managers.add<ManageObject>();
@@ -116,9 +128,8 @@ Stage::Stage(Scenery scenery, const Nature& nature)
 
 void Stage::makeLandscape(const Scenery& scenery, const Nature& nature) {
     LandscapeDefinition land{.heights = ground_,
-                             .colors = paintGround(scenery, nature.groundColor),
-                             .treeKinds = treeModels(),
-                             .trees = scenery.trees};
+                             .colors = paintGround(scenery, nature.groundColor)};
+    plant(land, scenery.trees);
     minimap_ = share(drawMinimap(land.colors, scenery), {.repeats = false});
     land.grassCover = grassCoverOf(land.colors);
     castShadows(land.colors, scenery, weather_.sunlight());

@@ -1,6 +1,10 @@
 #include "engine/render/gl/mesh_copy.h"
 
 #include <cstddef>
+#include <cstring>
+#include <span>
+
+#include "engine/fault.h"
 
 namespace engine::gl {
 namespace {
@@ -14,11 +18,23 @@ void describeField(GLuint location, GLint floatCount, std::size_t offset) {
     glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(Vertex), atByte(offset));
 }
 
-template <class Element>
-void fill(GLenum slot, GLuint buffer, const std::vector<Element>& elements, GLenum usage) {
+void fill(GLenum slot, GLuint buffer, std::span<const std::byte> bytes) {
     glBindBuffer(slot, buffer);
-    glBufferData(slot, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(),
-                 usage);
+    glBufferData(slot, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
+}
+
+void overwrite(GLenum slot, GLuint buffer, std::span<const std::byte> bytes, GLsizeiptr& room) {
+    if (bytes.empty()) return;
+    const GLsizeiptr size = std::ssize(bytes);
+    glBindBuffer(slot, buffer);
+    if (size > room) {
+        room = size + size / 4;
+        glBufferData(slot, room, nullptr, GL_STREAM_DRAW);
+    }
+    void* target = glMapBufferRange(slot, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    require(target != nullptr, "there is no room for a frame's triangles");
+    std::memcpy(target, bytes.data(), bytes.size());
+    glUnmapBuffer(slot);
 }
 
 }  // namespace
@@ -32,10 +48,16 @@ MeshCopy::MeshCopy() {
     describeField(3, 4, offsetof(Vertex, color));
 }
 
-void MeshCopy::upload(const Mesh& mesh, GLenum usage) {
+MeshCopy::MeshCopy(const Mesh& mesh) : MeshCopy() {
+    fill(GL_ARRAY_BUFFER, vertices_, std::as_bytes(std::span(mesh.vertices)));
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(mesh.indices)));
+}
+
+void MeshCopy::refill(const Mesh& mesh) {
     glBindVertexArray(layout_);
-    fill(GL_ARRAY_BUFFER, vertices_, mesh.vertices, usage);
-    fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.indices, usage);
+    overwrite(GL_ARRAY_BUFFER, vertices_, std::as_bytes(std::span(mesh.vertices)), vertexRoom_);
+    overwrite(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(mesh.indices)),
+              indexRoom_);
 }
 
 void MeshCopy::draw(GLenum primitive, std::size_t firstIndex, std::size_t indexCount) const {

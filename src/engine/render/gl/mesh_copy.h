@@ -9,15 +9,18 @@ namespace engine::gl {
 class MeshCopy {
 public:
     MeshCopy();
-    explicit MeshCopy(const Mesh& mesh) : MeshCopy() { upload(mesh, GL_STATIC_DRAW); }
+    explicit MeshCopy(const Mesh& mesh);
 
-    void upload(const Mesh& mesh, GLenum usage);
+    // For a mesh that is new in every frame. The room only grows, so it is seldom allocated.
+    void refill(const Mesh& mesh);
     void draw(GLenum primitive, std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
     VertexArrayHandle layout_;
     BufferHandle vertices_;
     BufferHandle indices_;
+    GLsizeiptr vertexRoom_ = 0;  // in bytes
+    GLsizeiptr indexRoom_ = 0;
 };
 
 }  // namespace engine::gl

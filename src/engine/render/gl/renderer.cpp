@@ -171,13 +171,18 @@ Image Renderer::read(const SharedTexture& target) {
     return picture;
 }
 
+void Renderer::dropCopies() {
+    meshes_ = {};
+    textures_ = {};
+}
+
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
                     const Mesh& scratch) {
     canvas.bind();
     coverArea(glViewport, area);
     glBindBufferBase(GL_UNIFORM_BUFFER, passBlockBinding, passBlock_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
-    scratch_.upload(scratch, GL_STREAM_DRAW);
+    scratch_.refill(scratch);
 }
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {

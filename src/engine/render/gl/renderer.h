@@ -32,6 +32,7 @@ public:
 
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+    void dropCopies();
 
 private:
     struct Screen {

@@ -26,13 +26,16 @@ void apply(Sampling sampling, Filtering filtering) {
 }  // namespace
 
 void TextureCopy::bind(Filtering filtering) {
-    refresh();
+    // Knowing the filter first, the driver makes room for the mipmaps at once.
+    glBindTexture(GL_TEXTURE_2D, texture_);
     if (std::exchange(filtering_, filtering) != filtering) apply(original_.sampling(), filtering);
+    refresh();
     if (std::exchange(mipmapsStale_, false) && original_.sampling().mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 const Canvas& TextureCopy::canvas() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
     refresh();
     if (!canvas_) canvas_.emplace(original_.size(), 0, texture_);
     mipmapsStale_ = true;
@@ -40,7 +43,6 @@ const Canvas& TextureCopy::canvas() {
 }
 
 void TextureCopy::refresh() {
-    glBindTexture(GL_TEXTURE_2D, texture_);
     if (revision_ == original_.revision()) return;
     canvas_.reset();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, original_.width(), original_.height(), 0, GL_RGBA,

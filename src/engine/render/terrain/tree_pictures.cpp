@@ -91,8 +91,7 @@ TreePictures::TreePictures(std::span<const SharedMesh> kinds) {
                               .topWidth = photograph.topWidth});
         }
     colors_ = share(std::move(colors), {.repeats = false});
-    // Facets have hard edges anyway, and in software this saves a good part of a forest's cost.
-    normals_ = share(std::move(normals), {.repeats = false, .smooth = false});
+    normals_ = share(std::move(normals), {.repeats = false});
 }
 
 const TreePictures::Shot& TreePictures::shot(std::size_t kind, float fall) const {
