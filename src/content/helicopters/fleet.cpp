@@ -6,6 +6,7 @@
 #include "content/helicopters/airframes/airframes.h"
 #include "content/helicopters/flying_helicopter.h"
 #include "content/helicopters/helicopter_model.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "game/core/startup/stored_settings.h"
 #include "game/core/state/config.h"
@@ -57,7 +58,12 @@ float rating(const HelicopterType& type, float HelicopterType::*quality) {
 }  // namespace
 
 FlightTunables HelicopterType::tunables() const {
-    return {.FORWARD_MAXSPEED = topSpeed, .TURN_MAXSPEED = turnRate, .FORWARD_INERTIE_ACC = pickUp};
+    FlightTunables tunables{
+        .FORWARD_MAXSPEED = topSpeed, .TURN_MAXSPEED = turnRate, .FORWARD_INERTIE_ACC = pickUp};
+    // The rotor reaches its full speed just as the lift equals the weight. Any less, and it would
+    // jump at full power, and drone too low all through a mission that starts in the air.
+    tunables.rotatePaleStart = tunables.rotatePaleIdle / gravity;
+    return tunables;
 }
 
 CarDescription HelicopterType::description() const {

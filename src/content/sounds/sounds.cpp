@@ -40,10 +40,6 @@ std::vector<engine::SoundClip> sirens() {
     return {wailingSiren(), yelpingSiren(), twoToneSiren()};
 }
 
-std::vector<engine::SoundClip> horns() {
-    return {carHorn(), doubleHorn(), truckHorn()};
-}
-
 std::vector<engine::SoundClip> carCrashes() {
     return {carBump(), carSmash()};
 }

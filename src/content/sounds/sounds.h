@@ -84,7 +84,6 @@ inline constexpr Sound menuTune{"menu_tune", true};
 
 // For the components that draw one clip of several.
 std::vector<engine::SoundClip> sirens();
-std::vector<engine::SoundClip> horns();
 std::vector<engine::SoundClip> carCrashes();
 
 }  // namespace content::sounds

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t mostVoices = 32;
 // Headroom: a few loud sounds together should not yet need the limiter, whose work can be heard.
-constexpr float masterGain = 0.8f;
+constexpr float masterGain = 1.1f;
 // A sound that is cut off clicks, so a channel dies away over a few frames.
 constexpr float fadePerFrame = 0.3f;
 constexpr float inaudibleGain = 0.002f;

@@ -76,6 +76,7 @@ protected:
     static RadarFlash& addSpeedCamera(Object& parent, Vec3 position) {
         RadarFlash& camera = parent.addChild("Speed camera", {position}).add<RadarFlash>();
         camera.white = camera.object().add<LensFlare>({.brightness = 0});
+        camera.object().add<SoundSource>({.clip = sounds::shutter()});
         return camera;
     }
 
@@ -115,6 +116,7 @@ TEST_F(CarMission, RammingTheSpeederArrestsHim) {
                       mission.star<RadarStar>(road(25));
                   });
     driveUntil([&] { return camera.white->brightness > 10; });
+    EXPECT_TRUE(camera.object().get<SoundSource>()->isPlaying());
     driveToTheResult();
     expectWon(2);
     EXPECT_EQ(Config::currentScore2, 100);

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_view.h"
 #include "engine/render/terrain/terrain.h"
 #include "game/core/state/layers.h"
+#include "game/helicopter/effects/heli_scratch.h"
 #include "game/world/decoration/movers.h"
 #include "game/world/quality/limit_render_distance.h"
 #include "game/world/quality/manage_object.h"
@@ -169,8 +170,9 @@ void Stage::addScenery() const {
     }
     addOnLayer(scenery, "Roofs", layers::ground)
         .add<Collider>({.shape = MeshShape{districts_.landable}});
-    addOnLayer(scenery, "Walls", layers::structure)
-        .add<Collider>({.shape = MeshShape{districts_.obstacles}});
+    Object& obstacles = addOnLayer(scenery, "Walls", layers::structure);
+    obstacles.add<Collider>({.shape = MeshShape{districts_.obstacles}});
+    obstacles.add<HeliScratch>(obstacles.add<SoundSource>({.clip = sounds::scrape()}));
     addOnLayer(scenery, "Woods", layers::structure).add<SolidTrees>(woodland_);
     const SharedMaterial paint = makeMaterial();
     for (const Mover& mover : movers_) addMover(scenery, mover, paint);

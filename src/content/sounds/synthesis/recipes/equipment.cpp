@@ -51,10 +51,10 @@ Signal radarBeep() {
 
 Recipes equipmentRecipes() {
     return {
-        {sounds::winch, 0.12, winch},
+        {sounds::winch, 0.1, winch},
         {sounds::winchStop, 0.16, winchStop},
-        {sounds::magnet, 0.22, magnet},
-        {sounds::rocket, 0.2, rocket},
+        {sounds::magnet, 0.17, magnet},
+        {sounds::rocket, 0.16, rocket},
         {sounds::pouring, 0.16, pouring},
         // The radar plays it at a tenth of full volume.
         {sounds::radarBeep, 0.5, radarBeep},

@@ -90,12 +90,12 @@ Signal carSmash() {
 
 Recipes impactRecipes() {
     return {
-        {sounds::thud, 0.26, thud},
+        {sounds::thud, 0.22, thud},
         {sounds::scrape, 0.16, scrape},
         {sounds::sparks, 0.13, sparks},
         // The flight model plays it at a third of full volume.
         {sounds::crash, 0.5, [] { return crash().saturated(3); }},
-        {sounds::explosion, 0.34, explosion},
+        {sounds::explosion, 0.25, explosion},
         {sounds::splash, 0.22, splash},
         {sounds::loadImpact, 0.24, loadImpact},
         {sounds::carBump, 0.22, carBump},

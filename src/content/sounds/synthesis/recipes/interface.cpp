@@ -70,18 +70,18 @@ Signal loss() {
 
 Recipes interfaceRecipes() {
     return {
-        {sounds::click, 0.1, click},
-        {sounds::typing, 0.05, typing},
-        {sounds::whoosh, 0.12, whoosh},
+        {sounds::click, 0.08, click},
+        {sounds::typing, 0.035, typing},
+        {sounds::whoosh, 0.1, whoosh},
         {sounds::shutter, 0.08, shutter},
-        {sounds::padChime, 0.2, [] { return play(marimba, "D4+D5 . A4 D5+F#5", 0.1).in(hall); }},
-        {sounds::ring, 0.2, [] { return play(bell, "B5 E6", 0.07).in(hall); }},
-        {sounds::success, 0.2,
+        {sounds::padChime, 0.14, [] { return play(marimba, "D4+D5 . A4 D5+F#5", 0.1).in(hall); }},
+        {sounds::ring, 0.15, [] { return play(bell, "B5 E6", 0.07).in(hall); }},
+        {sounds::success, 0.15,
          [] { return play(flute, "D5 F#5 A5 D6+F#5 - - -", 0.085).in(hall); }},
-        {sounds::star, 0.2, star},
-        {sounds::ratingStar, 0.22, ratingStar},
-        {sounds::win, 0.22, win},
-        {sounds::loss, 0.18, loss},
+        {sounds::star, 0.15, star},
+        {sounds::ratingStar, 0.16, ratingStar},
+        {sounds::win, 0.16, win},
+        {sounds::loss, 0.12, loss},
     };
 }
 

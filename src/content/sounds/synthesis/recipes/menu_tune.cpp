@@ -145,7 +145,7 @@ Signal mix(double side) {
 
 Recipes musicRecipes() {
     return {
-        {sounds::menuTune, 0.2, [] { return mix(-1); }, [] { return mix(1); }},
+        {sounds::menuTune, 0.12, [] { return mix(-1); }, [] { return mix(1); }},
     };
 }
 

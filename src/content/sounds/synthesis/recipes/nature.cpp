@@ -75,22 +75,22 @@ Signal wings() {
 
 Recipes natureRecipes() {
     return {
-        {sounds::thunderCrack, 0.3,
+        {sounds::thunderCrack, 0.22,
          [] {
              return thunder(
                  {.seconds = 2.6, .swell = 0.02, .brightness = 2200, .crack = 1.3, .seed = 10});
          }},
-        {sounds::thunderClap, 0.3,
+        {sounds::thunderClap, 0.22,
          [] {
              return thunder(
                  {.seconds = 3, .swell = 0.08, .brightness = 1100, .crack = 0.25, .seed = 20});
          }},
-        {sounds::thunderRoll, 0.27,
+        {sounds::thunderRoll, 0.2,
          [] { return thunder({.seconds = 3.6, .swell = 0.5, .brightness = 900, .seed = 30}); }},
-        {sounds::farThunder, 0.2,
+        {sounds::farThunder, 0.15,
          [] { return thunder({.seconds = 3.2, .swell = 1.1, .brightness = 320, .seed = 40}); }},
-        {sounds::rain, 0.08, rain},
-        {sounds::fire, 0.13, fire},
+        {sounds::rain, 0.07, rain},
+        {sounds::fire, 0.09, fire},
         {sounds::birds, 0.1, birds},
         {sounds::wings, 0.1, wings},
     };
