@@ -120,6 +120,7 @@ void Bench::measureScreens() {
 // A fresh start each time, so that no measurement depends on those before it.
 void Bench::enter(const Tour& tour) {
     driver_.restart();
+    driver_.run(0.2);
     driver_.showsFrames = false;
     enterFreeFlight(driver_, tour.map().number);
     driver_.showsFrames = true;

@@ -29,6 +29,7 @@ void keepFreedMemory() {
     constexpr int mebibyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
     mallopt(M_MMAP_THRESHOLD, mebibyte);  // pictures go back at once, and leave no holes
+    mallopt(M_ARENA_MAX, 1);  // what the loading threads free serves the game's thread too
 #endif
 }
 

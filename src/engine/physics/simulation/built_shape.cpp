@@ -33,7 +33,7 @@ struct ShapeBuilder {
     }
 
     BuiltShape operator()(const MeshShape& shape) const {
-        return convex ? hullOf(*shape.mesh) : surfaceOf(*shape.mesh);
+        return convex ? hullOf(*shape.mesh) : surfaceOf(shape.mesh);
     }
 
     BuiltShape operator()(const HeightFieldShape& shape) const {
@@ -60,16 +60,22 @@ struct ShapeBuilder {
         return {.shape = std::move(hull), .offset = toBullet(middle * scale)};
     }
 
-    BuiltShape surfaceOf(const Mesh& mesh) const {
-        const auto corner = [&](std::size_t index) {
-            return toBullet(mesh.vertices[mesh.indices[index]].position * scale);
-        };
-        auto triangles = std::make_unique<btTriangleMesh>();
-        for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-            triangles->addTriangle(corner(first), corner(first + 1), corner(first + 2));
-        }
+    // Bullet reads the corners where they are, since a map's buildings have very many.
+    BuiltShape surfaceOf(const SharedMesh& mesh) const {
+        btIndexedMesh view;
+        view.m_numTriangles = static_cast<int>(mesh->triangleCount());
+        view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+        view.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+        view.m_numVertices = static_cast<int>(mesh->vertices.size());
+        view.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+        view.m_vertexStride = sizeof(Vertex);
+        static_assert(offsetof(Vertex, position) == 0);
+
+        auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+        triangles->addIndexedMesh(view);
+        triangles->setScaling(toBullet(scale));
         auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-        return {.triangles = std::move(triangles), .shape = std::move(surface)};
+        return {.mesh = mesh, .triangles = std::move(triangles), .shape = std::move(surface)};
     }
 };
 

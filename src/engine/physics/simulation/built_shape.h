@@ -5,12 +5,14 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/geometry/mesh.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
 struct BuiltShape {
-    std::unique_ptr<btTriangleMesh> triangles;
+    SharedMesh mesh;  // which the triangles point into
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
     // Where the shape's own origin lies, from the object's.
     btVector3 offset{0, 0, 0};
