@@ -14,6 +14,7 @@ const std::map<int, void (*)(Pilot&)> planByType = {
     {Config::typeRescueHeli, plans::ladderRescue}, {Config::typeCanadair, plans::fireFighting},
     {Config::typeWreck, plans::lifting},           {Config::typeDockerBoat, plans::lifting},
     {Config::typeTempest, plans::stormLanding},
+{Config::typeFollowMe, plans::keepUp},{Config::typeEscortShip, plans::stayClose},{Config::typeNoEscapeMagnet, plans::stayClose},{Config::typeRadarFind, plans::stayClose},{Config::typeSpotlightFind, plans::nightSearch},{Config::typeNoEscapeRocket, plans::tankHunt},{Config::typeDemolitionCount, plans::roadClearing},
 };
 
 }  // namespace

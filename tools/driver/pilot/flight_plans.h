@@ -30,5 +30,11 @@ void fireFighting(Pilot& pilot);
 void lifting(Pilot& pilot);
 void stormLanding(Pilot& pilot);
 
+void keepUp(Pilot& pilot);
+void stayClose(Pilot& pilot);
+void nightSearch(Pilot& pilot);
+void tankHunt(Pilot& pilot);
+void roadClearing(Pilot& pilot);
+
 }  // namespace plans
 }  // namespace tools

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/maps/coast/coast.h"
 #include "content/missions/pursuits/kit/cues.h"
 #include "content/missions/pursuits/kit/targets.h"
@@ -83,7 +85,8 @@ MissionDefinition boatChase() {
     return {.start = placeAlong(route(), 0).moved({4, 10, -18}),
             .startsInAir = true,
             .topSpeed = 30,
-            .build = build};
+            .camera = pursuitCamera,
+.build = build};
 }
 
 }  // namespace content

@@ -51,7 +51,8 @@ MissionDefinition missionOf(Escort escort) {
     return {.start = placeAlong(escort.route, 0).above(15),
             .startsInAir = true,
             .topSpeed = escort.speed + 12,
-            .build = [escort](MissionBuilder& mission) { build(mission, escort); }};
+            .camera = pursuitCamera,
+.build = [escort](MissionBuilder& mission) { build(mission, escort); }};
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ Path course() {
             heliport.shifted({-130, 36, 0}),
             overTheRiver(-220, 24),
             overTheRiver(-90, 14),
-            overTheRiver(70, 26),
-            underNorthBridge.above(42),
+            overTheRiver(70, 34),
+            underNorthBridge.above(52),
             overTheRiver(305, 22),
             overTheRiver(445, 16),
             overTheRiver(570, 36),
@@ -39,7 +39,7 @@ Path course() {
 
 void build(MissionBuilder& mission) {
     Object& instructor =
-        addAiHelicopter(mission.root(), {.course = course(), .speed = 17}).pilot.object();
+        addAiHelicopter(mission.root(), {.course = course(), .speed = 17, .paint = palette::yellow}).pilot.object();
     FollowMeCopter& script = instructor.add<FollowMeCopter>();
     script.DistanceFailed = 85;
     script.heliStop = sounds::engineStop();
@@ -51,7 +51,8 @@ void build(MissionBuilder& mission) {
 }  // namespace
 
 MissionDefinition helicopterChase() {
-    return {.start = takeOver.moved({3, -1, -18}), .startsInAir = true, .topSpeed = 27, .build = build};
+    return {.start = takeOver.moved({0, -1, -16}), .startsInAir = true, .topSpeed = 27, .camera = pursuitCamera,
+.build = build};
 }
 
 }  // namespace content

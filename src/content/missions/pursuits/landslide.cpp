@@ -1,6 +1,8 @@
 #include "content/maps/coast/coast.h"
 #include "content/missions/pursuits/kit/heaps.h"
 #include "content/missions/pursuits/kit/rocket_pod.h"
+#include "content/missions/pursuits/kit/cues.h"
+#include "content/missions/pursuits/kit/targets.h"
 #include "content/missions/pursuits/pursuits.h"
 
 namespace content {
@@ -33,6 +35,9 @@ public:
 void build(MissionBuilder& mission) {
     DemolitionHeli& script = mission.script<DemolitionHeli>();
     script.myRockets = addRocketPod(mission);
+    Object& sight = *script.myRockets->ViseurPos;
+    sight.setActive(false);
+    when(mission.object(), [&script] { return !script.intro.StepIntro; }, [&sight] { sight.setActive(true); });
     script.audioOk = mission.sound(sounds::success);
 
     const Place first = upThePass(firstHeapAt);
@@ -56,7 +61,8 @@ MissionDefinition landslide() {
     return {.start = upThePass(startAt).above(12).toward(upThePass(firstHeapAt)),
             .startsInAir = true,
             .topSpeed = 22,
-            .build = build};
+            .camera = pursuitCamera,
+.build = build};
 }
 
 }  // namespace content

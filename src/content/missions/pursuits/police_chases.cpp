@@ -49,7 +49,8 @@ void build(MissionBuilder& mission, const Chase& chase) {
 MissionDefinition missionOf(Chase chase) {
     return {.start = placeAlong(chase.route(), 0).above(18),
             .startsInAir = true,
-            .build = [chase](MissionBuilder& mission) { build(mission, chase); }};
+            .camera = pursuitCamera,
+.build = [chase](MissionBuilder& mission) { build(mission, chase); }};
 }
 
 }  // namespace

@@ -28,12 +28,15 @@ void buildNightSearch(MissionBuilder& mission) {
     when(beacon, [&script] { return script.waypointPathed; }, [&beacon] { beacon.setActive(false); });
 }
 
-// Across the field to the road, and along that to the far side of the map.
+// Round the barn, down its track, and along the road to the far side of the map.
 Path getaway() {
+    constexpr Vec3 bendOfTrack{1100, 0, 490};
     const Path road = coast::roads().route({baseGate, farm, crossroads, yardTurn}, inRightLane);
-    const float joinsAt = distanceAlong(road, behindTheBarn.spot()) + 40;
-    Path way = curveThrough({behindTheBarn, behindTheBarn.shifted({-60, 0, 12}),
-                             placeAlong(road, joinsAt - 30).toTheRight(-14), placeAlong(road, joinsAt)},
+    const Place gate = coast::roads().nearest({1010, 500});
+    const float joinsAt = distanceAlong(road, gate.spot()) + 14;
+    Path way = curveThrough({flat(behindTheBarn), flat(hiddenBarn.shifted({-18, 0, 18})),
+                             flat(hiddenBarn.shifted({-26, 0, -10})), bendOfTrack,
+                             lerp(bendOfTrack, flat(gate), 0.85f), flat(placeAlong(road, joinsAt))},
                             Road::pointSpacing);
     for (Vec3& point : way) point = coast::map().onGround(onMap(point));
     const Path onward = stretchOf(road, joinsAt + Road::pointSpacing, lengthOf(road));
@@ -57,17 +60,18 @@ void buildRadarSearch(MissionBuilder& mission) {
 
 }  // namespace
 
+// From the sea, so as to look along the lanes.
 MissionDefinition truckInTheNight() {
-    return {.start = warehouses.shifted({380, 38, 10}).toward(warehouses),
+    return {.start = warehouses.shifted({50, 34, -400}).toward(warehouses),
             .startsInAir = true,
             .topSpeed = 32,
-            .camera = {.angle = 24},
+            .camera = pursuitCamera,
             .build = buildNightSearch};
 }
 
 // It faces away from him, so that the radar has something to tell.
 MissionDefinition robberInHiding() {
-    return {.start = coast::map().padOf(20).turned(-80), .build = buildRadarSearch};
+    return {.start = coast::map().padOf(20).turned(-80), .camera = pursuitCamera, .build = buildRadarSearch};
 }
 
 }  // namespace content

@@ -90,7 +90,8 @@ void build(MissionBuilder& mission, const Hunt& hunt) {
 MissionDefinition missionOf(Place start, Hunt hunt) {
     return {.start = start.toward(placeAlong(hunt.route(), hunt.tankAt)),
             .startsInAir = true,
-            .build = [hunt](MissionBuilder& mission) { build(mission, hunt); }};
+            .camera = pursuitCamera,
+.build = [hunt](MissionBuilder& mission) { build(mission, hunt); }};
 }
 
 }  // namespace

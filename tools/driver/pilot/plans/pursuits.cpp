@@ -1,6 +1,7 @@
 // Following, catching and shooting.
+#include <deque>
+
 #include "driver/pilot/flight_plans.h"
-#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "game/core/pads/clignote.h"
 #include "game/helicopter/equipment/weapon_system.h"
@@ -16,31 +17,30 @@ using namespace game;
 
 constexpr float wellAimed = 5;  // degrees
 
-// Keeps on the tail of something that moves, and clear of whatever stands in between.
+// Flies in the track of something that moves, and clear of whatever stands in between.
 class Shadowing {
 public:
     struct Station {
-        float behind = 14;
+        float lag = 0.6f;  // seconds
+        float standOff = 7;
         float above = 12;
     };
 
     Shadowing(Pilot& pilot, const Object& leader, Station station)
-        : pilot_(pilot), leader_(leader), station_(station), lastSeen_(leader.position()) {
+        : pilot_(pilot), leader_(leader), station_(station) {
         pilot.takeOff();
     }
 
     void flyOneFrame() {
-        const Vec3 leader = leader_.position(), here = pilot_.position();
-        if (frameTime() > 0) velocity_ = lerp(velocity_, (leader - lastSeen_) / frameTime(), 0.1f);
-        lastSeen_ = leader;
-
-        Vec3 goal = leader - unit(flat(leader - here)) * station_.behind;
+        const Vec3 here = pilot_.position();
+        const Vec3 mark = advanceAlongTrack();
+        Vec3 goal = mark - unit(flat(mark - here)) * station_.standOff;
         if (frames_++ % framesBetweenLooks == 0)
             floor_ = Pilot::highestGround(here, moveToward(here, goal, lookAhead)) + clearance;
         const float boldness = fractionBetween(clearance, 0, floor_ - here.y);
         goal = lerp(here, goal, boldness);
-        goal.y = std::max(leader.y + station_.above, floor_);
-        pilot_.approach(goal, pilot_.headingTo(leader), velocity_ * boldness);
+        goal.y = std::max(mark.y + station_.above, floor_);
+        pilot_.approach(goal, pilot_.headingTo(leader_.position()), velocity_ * boldness);
     }
 
 private:
@@ -48,10 +48,19 @@ private:
     static constexpr float lookAhead = 110;
     static constexpr float clearance = 8;
 
+    // Returns where the leader was, the lag ago.
+    Vec3 advanceAlongTrack() {
+        track_.push_back(leader_.position());
+        const float seconds = static_cast<float>(track_.size()) / Driver::framesPerSecond;
+        velocity_ = (track_.back() - track_.front()) / seconds;
+        if (seconds > station_.lag) track_.pop_front();
+        return track_.front();
+    }
+
     Pilot& pilot_;
     const Object& leader_;
     Station station_;
-    Vec3 lastSeen_;
+    std::deque<Vec3> track_;
     Vec3 velocity_{0};
     float floor_ = 0;
     int frames_ = 0;
@@ -92,14 +101,14 @@ void nightSearch(Pilot& pilot) {
     const ChaseMission1& script = missionScript<ChaseMission1>();
     Shadowing approach(pilot, *script.placeFind, {.above = 30});
     while (!script.waypointPathed) approach.flyOneFrame();
-    Shadowing search(pilot, *script.goalCapture, {.behind = 45, .above = 22});
+    Shadowing search(pilot, *script.goalCapture, {.standOff = 35, .above = 18});
     while (true) search.flyOneFrame();
 }
 
 void tankHunt(Pilot& pilot) {
     const NoEscapeRocket& script = missionScript<NoEscapeRocket>();
     const WeaponSystem& pod = *script.myRockets;
-    Shadowing shadow(pilot, *script.target, {.behind = 40, .above = 14});
+    Shadowing shadow(pilot, *script.target, {.lag = 1.5f, .standOff = 18});
     while (true) {
         const bool hasShot = pod.currentTarget && faces(pilot, script.target->position());
         hasShot && pod.timeBeforeLaunch <= 0 ? pilot.pressSecondButton() : shadow.flyOneFrame();

@@ -14,8 +14,8 @@ namespace {
 
 constexpr Color nightSky = Color::hex(0x161c33);
 constexpr Color beamColor = Color::hex(0xfff2c8);
-constexpr float coneAngle = 36;
-constexpr float catchingRange = 80;
+constexpr float coneAngle = 56;
+constexpr float catchingRange = 65;
 
 Shape moonAndStars(Vec3 toMoon) {
     constexpr float away = 80;
@@ -67,7 +67,7 @@ Object& addSpotlight(Object& parent) {
     Object& lamp = parent.addChild("Spotlight");
     lamp.layer = layers::spotlight;
     lamp.add<NightSky>();
-    lamp.add<Collider>({.shape = MeshShape{share(beamCone(catchingRange, coneAngle * 0.8f))},
+    lamp.add<Collider>({.shape = MeshShape{share(beamCone(catchingRange, coneAngle * 0.6f))},
                         .trigger = true});
     lamp.add<checkSpotlight>();
 
@@ -75,10 +75,9 @@ Object& addSpotlight(Object& parent) {
     Object& lens = lamp.addChild("Lens", {{0, 0.5f, 2.2f}});
     lens.add<Light>({.kind = LightKind::spot,
                      .color = beamColor,
-                     .intensity = 2.2f,
-                     .range = 220,
+                     .intensity = 1.5f, .range = 220,
                      .coneAngle = coneAngle});
-    const Shape haze = beamCone(visibleLength, coneAngle * 0.8f).painted([](const Vertex& vertex) {
+    const Shape haze = beamCone(visibleLength, coneAngle * 0.6f).painted([](const Vertex& vertex) {
         return beamColor.withAlpha(0.2f * square(1 - vertex.position.z / visibleLength));
     });
     lens.add<MeshView>(share(haze), markers::glowing(colors::white));

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "content/missions/kit/mission_builder.h"
+#include "content/missions/kit/mission_definition.h"
 #include "content/screens/mission_displays.h"
 #include "game/missions/pursuit/capture_mission.h"
 
 namespace content {
+
+// Looks over the helicopter, which would otherwise hide just what it is following.
+inline constexpr MissionCamera pursuitCamera{.angle = 19, .aimHeight = 3.3f, .aimRight = 2.2f};
 
 // The marker shows while `body` is in view.
 TargetMarker markTarget(MissionBuilder& mission, TargetWatch& script, MeshView& body);

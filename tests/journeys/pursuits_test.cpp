@@ -1,0 +1,224 @@
+// The escorts, chases, searches and rocket missions, beyond simply winning them.
+#include <set>
+
+#include "content/maps/coast/coast.h"
+#include "engine/render/light.h"
+#include "engine/scene/chance.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "game/ai/mission_cars/ai_main.h"
+#include "game/ai/traffic/dump_away.h"
+#include "game/helicopter/equipment/check_spotlight.h"
+#include "game/interface/localisation/zq_localization.h"
+#include "game/interface/texts/write.h"
+#include "game/missions/demolition/demolition_heli.h"
+#include "game/missions/escort/boat_move.h"
+#include "game/missions/no_escape/no_escape_rocket.h"
+#include "game/missions/pursuit/chase_mission.h"
+#include "game/missions/pursuit/radar_mission.h"
+#include "tests/journeys/flying_journey.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace tools;
+
+class Pursuit : public FlyingJourney {
+protected:
+    Pursuit() { enterFreeFlight(driver); }
+
+    // The first control input, which sets everything going.
+    void twitch() {
+        driver.holdAxis(Axis::horizontal, 0.3f);
+        driver.runFrames(2);
+        driver.releaseAxes();
+    }
+
+    void abort() {
+        driver.press(Button::back);
+        clickWhenShown(driver, "onClick_Retry");
+        driver.run(1);
+        ASSERT_TRUE(isPlaying() && isInFreeFlight());
+    }
+
+    void retry() {
+        manager().onClickRetryMissionDuringMission();
+        clickWhenShown(driver, "onClickLaunchMission");
+    }
+
+    // Stays that high above the beacon.
+    void hoverOverTarget(float height, double seconds) {
+        for (int frame = 0; frame < seconds * Driver::framesPerSecond; ++frame) {
+            driver.place(driver.find("Beacon") + worldUp * height, 0);
+            driver.runFrames(1);
+        }
+    }
+
+    void expectThreeStars() {
+        const float start = gameTime();
+        flyMission(driver);
+        EXPECT_EQ(Config::Step, Config::stepWinMission) << testing::PrintToString(position());
+        EXPECT_EQ(Config::winNbStar, 3) << Config::winScore;
+        EXPECT_GE(gameTime() - start, 20);
+    }
+};
+
+class EachPursuit : public Pursuit, public testing::WithParamInterface<int> {
+protected:
+    EachPursuit() { startMission(driver, GetParam()); }
+};
+
+class KeepingUp : public EachPursuit {};
+class OnWheels : public EachPursuit {};
+
+const auto idOf = testing::PrintToStringParamName();
+INSTANTIATE_TEST_SUITE_P(, EachPursuit, testing::Values(2, 3, 6, 7, 12, 13, 14, 17, 18, 19, 20), idOf);
+INSTANTIATE_TEST_SUITE_P(, KeepingUp, testing::Values(2, 13, 17, 19), idOf);
+INSTANTIATE_TEST_SUITE_P(, OnWheels, testing::Values(2, 3, 7, 12, 13, 14, 20), idOf);
+
+TEST_P(EachPursuit, IsWonAfterAnAbortAndARetry) {
+    flyMission(driver, {.mostSeconds = 18});
+    abort();
+    startMission(driver, GetParam());
+    flyMission(driver, {.mostSeconds = 18});
+    retry();
+    expectThreeStars();
+}
+
+TEST_P(EachPursuit, IsNotWonWithoutFlying) {
+    driver.run(15);
+    twitch();
+    EXPECT_FALSE(driver.runUntil([] { return Config::Step == Config::stepWinMission; }, 130));
+}
+
+TEST_P(KeepingUp, FallingBehindLosesAndSaysSo) {
+    twitch();
+    ASSERT_TRUE(driver.runUntil(hasFailed, 30));
+    EXPECT_EQ(manager().myWrite->failedExplication,
+              localised(GetParam() == 19 ? "outrun" : "msg_outrun"));
+    clickWhenShown(driver, "onClickLostEndRetry");
+    clickWhenShown(driver, "onClickLaunchMission");
+    expectThreeStars();
+}
+
+TEST_P(OnWheels, NoVehicleSticksOverturnsOrLeavesTheRoad) {
+    constexpr int seeds = 2, outOfRange = 95;
+    for (int seed = 1; seed <= seeds; ++seed, retry()) {
+        chance().rules = Random(seed);
+        driver.runFrames(1);
+        RadarMission::isCHASING = true;
+        twitch();
+        const Ref<Object> leader = findObject("Beacon");
+        hoverOverTarget(outOfRange, GetParam() == 20 ? 20 : 3);
+        for (int second = 0; second < 85; ++second) {
+            hoverOverTarget(outOfRange, 1);
+            for (const Ref<Body>& body : world().findAll<Body>()) {
+                const Object& car = body->object();
+                if (car.tag != missionVehicleTag) continue;
+                const Vec3 at = car.position();
+                SCOPED_TRACE(fmt::format("seed {} at {}", seed, testing::PrintToString(at)));
+                ASSERT_GT(car.up().y, 0.9f);
+                ASSERT_GT(length(body->velocity()), 1.5f);
+                ASSERT_LT(distance(content::coast::roads().nearest(onMap(at)).position, at), 7);
+            }
+            const bool arrives = currentMissionType() == Config::typeFollowMe &&
+                                 distance(leader->position(), driver.find("Finish")) < 30;
+            if (arrives) break;
+        }
+    }
+}
+
+TEST_F(Pursuit, TheEndPadOfAnEscortWaitsForTheRating) {
+    for (const int id : {2, 17}) {
+        startMission(driver, id);
+        driver.runFrames(1);
+        findObject("EndMission")->setPosition(position() - worldUp * 5.0f);
+        driver.holdAxis(Axis::vertical2, -0.4f);
+        EXPECT_TRUE(driver.runUntil([] { return helicopter().IsOnGround; }, 4));
+        driver.releaseAxes();
+        driver.run(1.5);
+        EXPECT_TRUE(isInGame());
+        abort();
+    }
+}
+
+TEST_F(Pursuit, TheBoatKeepsToDeepWater) {
+    startMission(driver, 19);
+    const BoatMove& boat = *findOn<BoatMove>("Boat");
+    for (int second = 0; second < 150 && !boat.isFinnish; ++second) {
+        hoverOverTarget(40, 1);
+        const Vec3 at = boat.object().position();
+        ASSERT_LT(content::coast::map().groundHeight(onMap(at)), -2) << testing::PrintToString(at);
+        ASSERT_NEAR(at.y, BoatMove::rideHeight, 0.1f);
+    }
+    EXPECT_EQ(Config::Step, Config::stepWinMission);
+    EXPECT_EQ(Config::winNbStar, 2);
+}
+
+TEST_F(Pursuit, TheGaugeDrainsTwiceAsFastAsItFillsAndRestsInAPause) {
+    startMission(driver, 3);
+    const ChaseMission& script = missionScript<ChaseMission>();
+    hoverOverTarget(20, 10);
+    hoverOverTarget(150, 1);
+    const float held = ChaseMission::chasingProgress;
+    EXPECT_NEAR(held, 8 * script.speedAdd, 1.5f * script.speedAdd);
+    EXPECT_FALSE(ChaseMission::isCHASING);
+    hoverOverTarget(150, 2);
+    EXPECT_NEAR(ChaseMission::chasingProgress, held - 4 * script.speedAdd, 0.1f);
+
+    hoverOverTarget(20, 2);
+    driver.press(Button::back);
+    ChaseMission::chasingProgress = 100;
+    driver.run(1);
+    EXPECT_FALSE(script.isFinnished || script.targetUI->isActive());
+}
+
+TEST_F(Pursuit, ATankThatDiesAfterTheCrashWinsNothing) {
+    startMission(driver, 7);
+    crash();
+    ASSERT_TRUE(driver.runUntil(hasFailed, 5));
+    NoEscapeRocket::healthPunzer = 0;
+    driver.run(1);
+    EXPECT_TRUE(hasFailed());
+    EXPECT_FALSE(missionScript<NoEscapeRocket>().DestroyFire->isActive());
+}
+
+TEST_F(Pursuit, ThereIsOneSpotlightHoweverOftenTheNightBeginsAndNoneByDay) {
+    const auto spotlights = [] { return world().findAll<checkSpotlight>().size(); };
+    const MeshView& sky = *findObject("SkyNorm")->findBelow<MeshView>();
+    startMission(driver, 18);
+    abort();
+    startMission(driver, 18);
+    driver.runFrames(2);
+    EXPECT_EQ(spotlights(), 1u);
+    EXPECT_LT(sky.color().g, 0.2f);
+
+    flyMission(driver);
+    clickWhenShown(driver, "onClickWinEndMission");
+    driver.runFrames(2);
+    EXPECT_EQ(spotlights(), 0u);
+    EXPECT_EQ(sky.color().g, 1);
+    EXPECT_FALSE(findObject("Stars"));
+}
+
+TEST_F(Pursuit, OnlyARocketClearsAHeap) {
+    startMission(driver, 6);
+    const DemolitionHeliOne& heap = *world().findAll<DemolitionHeliOne>().front();
+    const Body& piece = *heap.AllChildren.front();
+    const Vec3 resting = piece.object().position();
+    driver.place(heap.object().position() + worldUp * 10.0f, 0);
+    driver.run(0.5);
+    EXPECT_FALSE(heap.isDead);
+
+    driver.place(resting + worldUp * 6.0f - heap.object().forward() * 30.0f, heap.object().heading());
+    Pilot(driver, 60).fly([&](Pilot& pilot) {
+        pilot.skipIntro();
+        pilot.pressSecondButton();
+        pilot.wait(2.5);
+    });
+    EXPECT_EQ(Config::currentScore, 1);
+    EXPECT_GT(distance(piece.object().position(), resting), 10);
+}
+
+}  // namespace
