@@ -2,7 +2,7 @@
 #include <set>
 
 #include "content/maps/coast/coast.h"
-#include "engine/render/light.h"
+#include "engine/render/mesh_view.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -145,7 +145,7 @@ TEST_F(Pursuit, TheEndPadOfAnEscortWaitsForTheRating) {
 
 TEST_F(Pursuit, TheBoatKeepsToDeepWater) {
     startMission(driver, 19);
-    const BoatMove& boat = *findOn<BoatMove>("Boat");
+    const BoatMove& boat = *findOn<BoatMove>("Speedboat");
     for (int second = 0; second < 150 && !boat.isFinnish; ++second) {
         hoverOverTarget(40, 1);
         const Vec3 at = boat.object().position();

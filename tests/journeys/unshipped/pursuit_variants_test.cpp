@@ -89,7 +89,7 @@ class Runaways : public FixtureMission {
 protected:
     // Two cars, which drive 150 m.
     void launchWithCars(int type, const std::function<void(MissionBuilder&)>& addScript) {
-        launch({.Type = type, .star3 = 2, .star2 = 1, .opt2 = 2}, [&](MissionBuilder& mission) {
+        launch({.Type = type, .HasSB = true, .star3 = 2, .star2 = 1, .opt2 = 2}, [&](MissionBuilder& mission) {
             for (const float x : {-30, 30}) {
                 const Path route = resampled({at(x, 40), at(x, 190)}, 5);
                 cars.push_back(addRunawayCar(mission.root(), vehicles::escortCar(), {route}));

@@ -47,7 +47,7 @@ void churnWater(const Object& wake, bool churning) {
 BoatMove& addBoat(MissionBuilder& mission) {
     const Path way = route();
     const Place mooring = placeAlong(way, 0);
-    Object& boat = mission.root().addChild("Boat", mooring.above(BoatMove::rideHeight).pose());
+    Object& boat = mission.root().addChild("Speedboat", mooring.above(BoatMove::rideHeight).pose());
     boat.add<Body>({.kinematic = true});
     Object& hull = boat.addChild("Hull", {{0, -BoatMove::rideHeight, 0}});
     addSpeedboat(hull);
