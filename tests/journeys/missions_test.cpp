@@ -9,7 +9,8 @@ namespace {
 using namespace game;
 using namespace tools;
 
-constexpr int missionIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+constexpr int missionIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                              12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 // Those in which the pilot can leave out what earns the further stars.
 constexpr int sloppyMissionIds[] = {1, 4, 5, 6, 8, 9, 10, 11, 15, 16, 21};

@@ -73,7 +73,8 @@ class KeepingUp : public EachPursuit {};
 class OnWheels : public EachPursuit {};
 
 const auto idOf = testing::PrintToStringParamName();
-INSTANTIATE_TEST_SUITE_P(, EachPursuit, testing::Values(2, 3, 6, 7, 12, 13, 14, 17, 18, 19, 20), idOf);
+INSTANTIATE_TEST_SUITE_P(, EachPursuit, testing::Values(2, 3, 6, 7, 12, 13, 14, 17, 18, 19, 20),
+                         idOf);
 INSTANTIATE_TEST_SUITE_P(, KeepingUp, testing::Values(2, 13, 17, 19), idOf);
 INSTANTIATE_TEST_SUITE_P(, OnWheels, testing::Values(2, 3, 7, 12, 13, 14, 20), idOf);
 
@@ -211,7 +212,8 @@ TEST_F(Pursuit, OnlyARocketClearsAHeap) {
     driver.run(0.5);
     EXPECT_FALSE(heap.isDead);
 
-    driver.place(resting + worldUp * 6.0f - heap.object().forward() * 30.0f, heap.object().heading());
+    driver.place(resting + worldUp * 6.0f - heap.object().forward() * 30.0f,
+                 heap.object().heading());
     Pilot(driver, 60).fly([&](Pilot& pilot) {
         pilot.skipIntro();
         pilot.pressSecondButton();

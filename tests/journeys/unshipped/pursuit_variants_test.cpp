@@ -89,18 +89,21 @@ class Runaways : public FixtureMission {
 protected:
     // Two cars, which drive 150 m.
     void launchWithCars(int type, const std::function<void(MissionBuilder&)>& addScript) {
-        launch({.Type = type, .HasSB = true, .star3 = 2, .star2 = 1, .opt2 = 2}, [&](MissionBuilder& mission) {
-            for (const float x : {-30, 30}) {
-                const Path route = resampled({at(x, 40), at(x, 190)}, 5);
-                cars.push_back(addRunawayCar(mission.root(), vehicles::escortCar(), {route}));
-            }
-            addScript(mission);
-        });
+        launch(
+            {.Type = type, .HasSB = true, .star3 = 2, .star2 = 1, .opt2 = 2},
+            [&](MissionBuilder& mission) {
+                for (const float x : {-30, 30}) {
+                    const Path route = resampled({at(x, 40), at(x, 190)}, 5);
+                    cars.push_back(addRunawayCar(mission.root(), vehicles::escortCar(), {route}));
+                }
+                addScript(mission);
+            });
         Config::Step = Config::stepInGame;
     }
 
     void launchOnTheBridge() {
-        launchWithCars(Config::typeNoEscape, [](auto& mission) { mission.template script<NoescapeMain>(); });
+        launchWithCars(Config::typeNoEscape,
+                       [](auto& mission) { mission.template script<NoescapeMain>(); });
     }
 
     void launchWithMagnet() {
@@ -186,15 +189,16 @@ TEST_F(Runaways, ARocketThrowsACarAndTheTankMissionEndsOnce) {
 }
 
 TEST_F(FixtureMission, ThingsBurstOnceWhenTheHelicopterTouchesThem) {
-    launch({.Type = Config::typeDemolitionCount, .star3 = 3, .star2 = 2}, [](MissionBuilder& mission) {
-        mission.script<DemolitionCount>();
-        for (const float z : {30, 60, 300}) {
-            DemolitionOne& balloon = mission.zone<DemolitionOne>({at(0, z, 15), 5});
-            balloon.object().add<SoundSource>({.clip = sounds::thud()});
-            if (z > 30) balloon.balloonExplode = blast(3);
-        }
-        mission.endPad({.at = {at(0, 0)}, .armed = true});
-    });
+    launch({.Type = Config::typeDemolitionCount, .star3 = 3, .star2 = 2},
+           [](MissionBuilder& mission) {
+               mission.script<DemolitionCount>();
+               for (const float z : {30, 60, 300}) {
+                   DemolitionOne& balloon = mission.zone<DemolitionOne>({at(0, z, 15), 5});
+                   balloon.object().add<SoundSource>({.clip = sounds::thud()});
+                   if (z > 30) balloon.balloonExplode = blast(3);
+               }
+               mission.endPad({.at = {at(0, 0)}, .armed = true});
+           });
     fly([](Pilot& pilot) {
         pilot.hoverAt(at(0, 80, 15));
         pilot.hoverAt(at(0, 0, 15));
@@ -211,19 +215,21 @@ INSTANTIATE_TEST_SUITE_P(, NightSearch, testing::Bool(),
 TEST_P(NightSearch, TheGaugeFillsFromTheFirstTouchOfTheBeam) {
     const bool nightVision = GetParam();
     const float clearAir = atmosphere().fogDensity;
-    launch({.Type = Config::typeSpotlightFind, .star3 = 10, .star2 = 100}, [=](MissionBuilder& mission) {
-        ChaseMission1& script = mission.script<ChaseMission1>();
-        script.isNightVision = nightVision;
-        script.isCowFind = !nightVision;
-        equipForNight(mission, script);
-        MeshView& body = addParkedVehicle(mission.root(), vehicles::oldCar(), {at(0, 35)});
-        hideInTheDark(script, body, Vec3(3));
-        equipForCapture(mission, script, body, {.seconds = 20});
-        script.placeFind = mission.beacon(at(-100, 0));
-        mission.zone<DockerBslow2>({at(-100, 0), 30}).myMission = script;
-    });
+    launch({.Type = Config::typeSpotlightFind, .star3 = 10, .star2 = 100},
+           [=](MissionBuilder& mission) {
+               ChaseMission1& script = mission.script<ChaseMission1>();
+               script.isNightVision = nightVision;
+               script.isCowFind = !nightVision;
+               equipForNight(mission, script);
+               MeshView& body = addParkedVehicle(mission.root(), vehicles::oldCar(), {at(0, 35)});
+               hideInTheDark(script, body, Vec3(3));
+               equipForCapture(mission, script, body, {.seconds = 20});
+               script.placeFind = mission.beacon(at(-100, 0));
+               mission.zone<DockerBslow2>({at(-100, 0), 30}).myMission = script;
+           });
     const Write& texts = *manager().myWrite;
-    EXPECT_EQ(texts.msgTopLeft, nightVision ? "Find the Arms smuggling!" : localised("msg_find_cow"));
+    EXPECT_EQ(texts.msgTopLeft,
+              nightVision ? "Find the Arms smuggling!" : localised("msg_find_cow"));
     EXPECT_EQ(atmosphere().fogDensity == clearAir, nightVision);
 
     const auto visit = [this](Vec3 point, float heading, double seconds) {

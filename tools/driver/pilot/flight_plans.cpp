@@ -10,11 +10,20 @@ namespace {
 using game::Config;
 
 const std::map<int, void (*)(Pilot&)> planByType = {
-    {Config::typeCheckpoint, plans::ringCourse},   {Config::typeTutorial, plans::tutorial},
-    {Config::typeRescueHeli, plans::ladderRescue}, {Config::typeCanadair, plans::fireFighting},
-    {Config::typeWreck, plans::lifting},           {Config::typeDockerBoat, plans::lifting},
+    {Config::typeCheckpoint, plans::ringCourse},
+    {Config::typeTutorial, plans::tutorial},
+    {Config::typeRescueHeli, plans::ladderRescue},
+    {Config::typeCanadair, plans::fireFighting},
+    {Config::typeWreck, plans::lifting},
+    {Config::typeDockerBoat, plans::lifting},
     {Config::typeTempest, plans::stormLanding},
-{Config::typeFollowMe, plans::keepUp},{Config::typeEscortShip, plans::stayClose},{Config::typeNoEscapeMagnet, plans::stayClose},{Config::typeRadarFind, plans::stayClose},{Config::typeSpotlightFind, plans::nightSearch},{Config::typeNoEscapeRocket, plans::tankHunt},{Config::typeDemolitionCount, plans::roadClearing},
+    {Config::typeFollowMe, plans::keepUp},
+    {Config::typeEscortShip, plans::stayClose},
+    {Config::typeNoEscapeMagnet, plans::stayClose},
+    {Config::typeRadarFind, plans::stayClose},
+    {Config::typeSpotlightFind, plans::nightSearch},
+    {Config::typeNoEscapeRocket, plans::tankHunt},
+    {Config::typeDemolitionCount, plans::roadClearing},
 };
 
 }  // namespace

@@ -23,11 +23,12 @@ Vec3 off(const Place& islet, float bearing) {
 
 // A slalom: outside the palm islet, inside the next, and outside the rock.
 Path route() {
-    return curveThrough({flat(beach.shifted({130, 0, -130})), off(palmIslet, 60), off(palmIslet, 120),
-                         off(palmIslet, 180), off(palmIslet, 250), off(rescueIslet, 60),
-                         off(rescueIslet, 0), off(rescueIslet, 300), off(rockIslet, 115),
-                         off(rockIslet, 180), off(rockIslet, 250), bay.shifted({0, 0, -70})},
-                        checkpointSpacing);
+    return curveThrough(
+        {flat(beach.shifted({130, 0, -130})), off(palmIslet, 60), off(palmIslet, 120),
+         off(palmIslet, 180), off(palmIslet, 250), off(rescueIslet, 60), off(rescueIslet, 0),
+         off(rescueIslet, 300), off(rockIslet, 115), off(rockIslet, 180), off(rockIslet, 250),
+         bay.shifted({0, 0, -70})},
+        checkpointSpacing);
 }
 
 AIChecks& addCheckpoints(Object& parent, const Path& way) {
@@ -65,8 +66,10 @@ BoatMove& addBoat(MissionBuilder& mission) {
     pilot.maximumoSpeed = 20;
 
     churnWater(wake, false);
-    when(boat, [&pilot] { return pilot.isEnabled(); }, [&wake] { churnWater(wake, true); });
-    when(boat, [&pilot] { return pilot.isFinnish; }, [&wake] { churnWater(wake, false); });
+    when(
+        boat, [&pilot] { return pilot.isEnabled(); }, [&wake] { churnWater(wake, true); });
+    when(
+        boat, [&pilot] { return pilot.isFinnish; }, [&wake] { churnWater(wake, false); });
     return pilot;
 }
 
@@ -86,7 +89,7 @@ MissionDefinition boatChase() {
             .startsInAir = true,
             .topSpeed = 30,
             .camera = pursuitCamera,
-.build = build};
+            .build = build};
 }
 
 }  // namespace content

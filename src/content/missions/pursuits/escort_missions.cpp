@@ -52,15 +52,15 @@ MissionDefinition missionOf(Escort escort) {
             .startsInAir = true,
             .topSpeed = escort.speed + 12,
             .camera = pursuitCamera,
-.build = [escort](MissionBuilder& mission) { build(mission, escort); }};
+            .build = [escort](MissionBuilder& mission) { build(mission, escort); }};
 }
 
 }  // namespace
 
 MissionDefinition escortToTheHarbour() {
-    return missionOf({.route = coast::roads().route({city(1, 5), city(1, 3), city(4, 3), city(4, 1),
-                                                     city(2, 1), harbourGate},
-                                                    onCentreLine),
+    return missionOf({.route = coast::roads().route(
+                          {city(1, 5), city(1, 3), city(4, 3), city(4, 1), city(2, 1), harbourGate},
+                          onCentreLine),
                       .speed = 16,
                       .endPad = quayWest});
 }

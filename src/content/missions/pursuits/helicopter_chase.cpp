@@ -30,7 +30,7 @@ Path course() {
             overTheRiver(-90, 14),
             overTheRiver(70, 34),
             underNorthBridge.above(52),
-            overTheRiver(305, 22),
+            overTheRiver(305, 46),
             overTheRiver(445, 16),
             overTheRiver(570, 36),
             landing.above(30),
@@ -39,20 +39,26 @@ Path course() {
 
 void build(MissionBuilder& mission) {
     Object& instructor =
-        addAiHelicopter(mission.root(), {.course = course(), .speed = 17, .paint = palette::yellow}).pilot.object();
+        addAiHelicopter(mission.root(), {.course = course(), .speed = 17, .paint = palette::yellow})
+            .pilot.object();
     FollowMeCopter& script = instructor.add<FollowMeCopter>();
     script.DistanceFailed = 85;
     script.heliStop = sounds::engineStop();
     Object& beacon = beaconOn(mission, instructor);
-    when(instructor, [&script] { return script.StopScoring; }, [&beacon] { beacon.setActive(false); });
+    when(
+        instructor, [&script] { return script.StopScoring; },
+        [&beacon] { beacon.setActive(false); });
     mission.endPad({.at = villageGreen});
 }
 
 }  // namespace
 
 MissionDefinition helicopterChase() {
-    return {.start = takeOver.moved({0, -1, -16}), .startsInAir = true, .topSpeed = 27, .camera = pursuitCamera,
-.build = build};
+    return {.start = takeOver.moved({0, -1, -16}),
+            .startsInAir = true,
+            .topSpeed = 27,
+            .camera = pursuitCamera,
+            .build = build};
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/maps/coast/coast.h"
+#include "content/missions/pursuits/kit/cues.h"
 #include "content/missions/pursuits/kit/heaps.h"
 #include "content/missions/pursuits/kit/rocket_pod.h"
-#include "content/missions/pursuits/kit/cues.h"
 #include "content/missions/pursuits/kit/targets.h"
 #include "content/missions/pursuits/pursuits.h"
 
@@ -28,7 +28,8 @@ public:
 
     void onFrame() override {
         std::erase_if(heaps, [](const auto& heap) { return heap->isDead; });
-        object().setPosition(heaps.empty() ? passLayBy.position : heaps.front()->object().position());
+        object().setPosition(heaps.empty() ? passLayBy.position
+                                           : heaps.front()->object().position());
     }
 };
 
@@ -37,7 +38,9 @@ void build(MissionBuilder& mission) {
     script.myRockets = addRocketPod(mission);
     Object& sight = *script.myRockets->ViseurPos;
     sight.setActive(false);
-    when(mission.object(), [&script] { return !script.intro.StepIntro; }, [&sight] { sight.setActive(true); });
+    when(
+        mission.object(), [&script] { return !script.intro.StepIntro; },
+        [&sight] { sight.setActive(true); });
     script.audioOk = mission.sound(sounds::success);
 
     const Place first = upThePass(firstHeapAt);
@@ -62,7 +65,7 @@ MissionDefinition landslide() {
             .startsInAir = true,
             .topSpeed = 22,
             .camera = pursuitCamera,
-.build = build};
+            .build = build};
 }
 
 }  // namespace content

@@ -42,15 +42,16 @@ void build(MissionBuilder& mission, const Chase& chase) {
     script.siren = mission.sound(sounds::wailingSiren);
     script.siren->playsWhenEnabled = true;
     script.sirenDist = 260;
-    when(police.object, [&script] { return script.isFinnished; },
-         [&driver = police.driver] { driver.driving = false; });
+    when(
+        police.object, [&script] { return script.isFinnished; },
+        [&driver = police.driver] { driver.driving = false; });
 }
 
 MissionDefinition missionOf(Chase chase) {
     return {.start = placeAlong(chase.route(), 0).above(18),
             .startsInAir = true,
             .camera = pursuitCamera,
-.build = [chase](MissionBuilder& mission) { build(mission, chase); }};
+            .build = [chase](MissionBuilder& mission) { build(mission, chase); }};
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ void buildNightSearch(MissionBuilder& mission) {
     equipForCapture(mission, script, *beacon.findChild("LightColumn")->get<MeshView>(),
                     {.seconds = 11});
     mission.zone<DockerBslow2>({warehouses, 150}).myMission = script;
-    when(beacon, [&script] { return script.waypointPathed; }, [&beacon] { beacon.setActive(false); });
+    when(
+        beacon, [&script] { return script.waypointPathed; },
+        [&beacon] { beacon.setActive(false); });
 }
 
 // Round the barn, down its track, and along the road to the far side of the map.
@@ -71,7 +73,9 @@ MissionDefinition truckInTheNight() {
 
 // It faces away from him, so that the radar has something to tell.
 MissionDefinition robberInHiding() {
-    return {.start = coast::map().padOf(20).turned(-80), .camera = pursuitCamera, .build = buildRadarSearch};
+    return {.start = coast::map().padOf(20).turned(-80),
+            .camera = pursuitCamera,
+            .build = buildRadarSearch};
 }
 
 }  // namespace content

@@ -43,14 +43,17 @@ Object& addDamage(const MissionCar& tank) {
     fumes.rate = 12;
     ParticleEmitter& smoke = deck.add<ParticleEmitter>(fumes);
     smoke.emitting = false;
-    when(deck, [] { return NoEscapeRocket::healthPunzer < smokingHealth; },
-         [&smoke] { smoke.emitting = true; });
+    when(
+        deck, [] { return NoEscapeRocket::healthPunzer < smokingHealth; },
+        [&smoke] { smoke.emitting = true; });
 
     Object& fire = deck.addChild("Fire");
     addFire(fire, 4);
     addExplosion(fire, 12);
     fire.setActive(false);
-    when(deck, [&fire] { return fire.isActive(); }, [&body = tank.body] { body.setColor(burntOut); });
+    when(
+        deck, [&fire] { return fire.isActive(); },
+        [&body = tank.body] { body.setColor(burntOut); });
     return fire;
 }
 
@@ -67,8 +70,9 @@ void addEscorts(MissionBuilder& mission, const Hunt& hunt) {
 void build(MissionBuilder& mission, const Hunt& hunt) {
     mission.root().add<SetTrafic>();
     const Coachwork coachwork = vehicles::tank();
-    const MissionCar tank = addMissionCar(
-        mission.root(), coachwork, {.route = hunt.route(), .speed = hunt.speed, .startAt = hunt.tankAt});
+    const MissionCar tank =
+        addMissionCar(mission.root(), coachwork,
+                      {.route = hunt.route(), .speed = hunt.speed, .startAt = hunt.tankAt});
     setOffWithThePlayer(tank);
     addEscorts(mission, hunt);
     Object& beacon = beaconOn(mission, tank.object);
@@ -84,14 +88,15 @@ void build(MissionBuilder& mission, const Hunt& hunt) {
     script.aicar = tank.driver;
     script.DestroyFire = addDamage(tank);
     script.audioOk = mission.sound(sounds::success);
-    when(beacon, [&script] { return script.isFinnished; }, [&beacon] { beacon.setActive(false); });
+    when(
+        beacon, [&script] { return script.isFinnished; }, [&beacon] { beacon.setActive(false); });
 }
 
 MissionDefinition missionOf(Place start, Hunt hunt) {
     return {.start = start.toward(placeAlong(hunt.route(), hunt.tankAt)),
             .startsInAir = true,
             .camera = pursuitCamera,
-.build = [hunt](MissionBuilder& mission) { build(mission, hunt); }};
+            .build = [hunt](MissionBuilder& mission) { build(mission, hunt); }};
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ void blastAway(Pilot& pilot, const DemolitionHeliOne& heap, const WeaponSystem& 
     const Vec3 stand = target - heap.object().forward() * 30.0f + worldUp * 7.0f;
     while (!heap.isDead) {
         const bool isLinedUp = distance(pilot.position(), stand) < 8 && faces(pilot, target);
-        isLinedUp && pod.timeBeforeLaunch <= 0 ? pilot.pressSecondButton()
-                                               : pilot.approach(stand, pilot.headingTo(target));
+        isLinedUp&& pod.timeBeforeLaunch <= 0 ? pilot.pressSecondButton()
+                                              : pilot.approach(stand, pilot.headingTo(target));
     }
 }
 
@@ -111,7 +111,7 @@ void tankHunt(Pilot& pilot) {
     Shadowing shadow(pilot, *script.target, {.lag = 1.5f, .standOff = 18});
     while (true) {
         const bool hasShot = pod.currentTarget && faces(pilot, script.target->position());
-        hasShot && pod.timeBeforeLaunch <= 0 ? pilot.pressSecondButton() : shadow.flyOneFrame();
+        hasShot&& pod.timeBeforeLaunch <= 0 ? pilot.pressSecondButton() : shadow.flyOneFrame();
     }
 }
 

@@ -56,7 +56,8 @@ void addPiece(Heap& heap, const Pose& pose, Shape shape, Vec3 solidSize) {
 }
 
 void addBoulder(Heap& heap, Vec3 position, float size, Random& random) {
-    const Shape upper = crag(size, lerp(palette::rock, palette::soil, random.between(0.0f, 0.6f)), random);
+    const Shape upper =
+        crag(size, lerp(palette::rock, palette::soil, random.between(0.0f, 0.6f)), random);
     const Shape underside = ball(size * 0.36f, 5).faceted().at({0, -size * 0.7f, 0});
     addPiece(heap, {position, fromAngles({random.around(25), random.around(180), 0})},
              upper + underside.painted(palette::rock), Vec3(size * 0.7f));
@@ -65,8 +66,9 @@ void addBoulder(Heap& heap, Vec3 position, float size, Random& random) {
 void addLog(Heap& heap, Vec3 position, Vec3 angles, Random& random) {
     constexpr float radius = 0.85f;
     const float length = random.between(10.0f, 13.0f);
-    const Shape log = cylinder(radius, length, 8).painted(palette::bark.shaded(random.between(1.0f, 1.4f))) +
-                      cylinder(radius * 0.8f, length + 0.1f, 8).painted(palette::sand);
+    const Shape log =
+        cylinder(radius, length, 8).painted(palette::bark.shaded(random.between(1.0f, 1.4f))) +
+        cylinder(radius * 0.8f, length + 0.1f, 8).painted(palette::sand);
     addPiece(heap, {position, fromAngles(angles)}, log.turned({0, 0, 90}),
              {length, 1.5f * radius, 1.5f * radius});
 }
@@ -108,10 +110,11 @@ DemolitionHeliOne& addHeap(Object& parent, const Place& place, Rubble rubble, Ra
     heap.add<Collider>(
         {.shape = BoxShape{targetSize}, .centre = worldUp * targetSize.y / 2.0f, .trigger = true});
     Heap pile{heap};
- rubble == Rubble::logs ? pileLogs(pile, random) : pileBoulders(pile, random);
- heap.add<MeshView>(modelOf(std::move(pile.whole)));
+    rubble == Rubble::logs ? pileLogs(pile, random) : pileBoulders(pile, random);
+    heap.add<MeshView>(modelOf(std::move(pile.whole)));
     DemolitionHeliOne& group = heap.add<DemolitionHeliOne>();
-    when(heap, [&group] { return group.isDead; }, [&group] { burst(group); });
+    when(
+        heap, [&group] { return group.isDead; }, [&group] { burst(group); });
     return group;
 }
 

@@ -26,7 +26,8 @@ Shape moonAndStars(Vec3 toMoon) {
     Random random(7);
     Shape sky = spot(toMoon, 3, 24).painted(palette::cream);
     for (int star = 0; star < starCount; ++star) {
-        const Vec3 angles(-toDegrees(std::asin(random.between(0.08f, 1.0f))), random.around(180), 0);
+        const Vec3 angles(-toDegrees(std::asin(random.between(0.08f, 1.0f))), random.around(180),
+                          0);
         sky += spot(fromAngles(angles) * worldForward, random.between(0.08f, 0.19f), 4)
                    .painted(colors::white.withAlpha(random.between(0.4f, 1.0f)));
     }
@@ -67,15 +68,16 @@ Object& addSpotlight(Object& parent) {
     Object& lamp = parent.addChild("Spotlight");
     lamp.layer = layers::spotlight;
     lamp.add<NightSky>();
-    lamp.add<Collider>({.shape = MeshShape{share(beamCone(catchingRange, coneAngle * 0.6f))},
-                        .trigger = true});
+    lamp.add<Collider>(
+        {.shape = MeshShape{share(beamCone(catchingRange, coneAngle * 0.6f))}, .trigger = true});
     lamp.add<checkSpotlight>();
 
     // Ahead of the nose, or it would light the helicopter from within.
     Object& lens = lamp.addChild("Lens", {{0, 0.5f, 2.2f}});
     lens.add<Light>({.kind = LightKind::spot,
                      .color = beamColor,
-                     .intensity = 1.5f, .range = 220,
+                     .intensity = 1.5f,
+                     .range = 220,
                      .coneAngle = coneAngle});
     const Shape haze = beamCone(visibleLength, coneAngle * 0.6f).painted([](const Vertex& vertex) {
         return beamColor.withAlpha(0.2f * square(1 - vertex.position.z / visibleLength));

@@ -39,8 +39,8 @@ public:
         const Color smoke = palette::white;
         trail_ = createObject("Smoke trail", object().pose())
                      .add<ParticleEmitter>(
-                         {.material = makeMaterial(
-                              {.blending = Blending::alpha, .texture = stock::puff()}),
+                         {.material =
+                              makeMaterial({.blending = Blending::alpha, .texture = stock::puff()}),
                           .rate = 80,
                           .spread = 180,
                           .speed = {0.5f},
@@ -93,7 +93,8 @@ public:
         constexpr float reach = 140;
         constexpr LayerMask targets = maskOf(layers::rocketTarget, layers::armouredTarget);
         constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
-        const auto hit = physics().cast({pod_->position(), pod_->forward(), reach, targets | scenery});
+        const auto hit =
+            physics().cast({pod_->position(), pod_->forward(), reach, targets | scenery});
         object().place(pod_->position(), pod_->rotation());
         object().setLocalScale({1, 1, hit ? hit->distance : reach});
         const bool onTarget = hit && hasLayer(targets, hit->collider->layer());
@@ -141,8 +142,9 @@ WeaponSystem& addRocketPod(MissionBuilder& mission) {
         box({0.1f, 0.2f, 0.9f}).at({inner, -0.1f, 0}).inRow(2, {outer - inner, 0, 0}).withMirror();
 
     Object& pod = mission.root().addChild("Rocket pod");
-    pod.add<MeshView>(share((wing + rails).at({0, railHeight + 0.3f, 0.8f}).painted(palette::gunmetal)),
-                      makeMaterial({.gloss = 0.3f}));
+    pod.add<MeshView>(
+        share((wing + rails).at({0, railHeight + 0.3f, 0.8f}).painted(palette::gunmetal)),
+        makeMaterial({.gloss = 0.3f}));
     const auto rocketAt = [&pod](float aside) -> Object& {
         return pod.addChild("Spare rocket", {{aside, railHeight, 0.8f}})
             .add<MeshView>(rocketModel())
