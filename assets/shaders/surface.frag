@@ -2,6 +2,7 @@
 in vec3 fromEye;
 in vec3 vertexNormal;
 in vec2 uv;
+in vec2 detailUv;
 in vec4 vertexColor;
 in float vertexClearness;
 
@@ -28,10 +29,8 @@ vec3 surfaceNormal() {
 #endif
 }
 
-// Height shifts the pattern, so that it does not run down cliffs in streaks.
 vec3 detailShade() {
-    vec3 position = fromEye + eyeAndTime.xyz;
-    vec3 grain = texture(detail, (position.xz + position.y * 0.6) * detailRates.x, sharpening).rgb;
+    vec3 grain = texture(detail, detailUv, sharpening).rgb;
     return mix(grain * 2.0, vec3(1.0), saturated(dot(fromEye, fromEye) * detailRates.y));
 }
 
@@ -83,7 +82,7 @@ void main() {
 #endif
 
 #if defined(GROUND)
-    color.rgb *= detailShade() * groundLight(finish);
+    color = vec4(texel.rgb * detailShade() * groundLight(texel.a), 1.0);
 #elif defined(LIT)
     vec3 normal = surfaceNormal();
     color.rgb *= diffuseLight(normal);

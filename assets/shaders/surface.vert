@@ -7,10 +7,12 @@ layout(location = 3) in vec4 ownColor;
 uniform mat4 ownToWorld;
 uniform vec4 tint;
 uniform vec4 tilingAndOffset;
+uniform vec2 detailRates;
 
 out vec3 fromEye;
 out vec3 vertexNormal;
 out vec2 uv;
+out vec2 detailUv;
 out vec4 vertexColor;
 out float vertexClearness;
 
@@ -26,5 +28,7 @@ void main() {
     vertexNormal = normalize(axes * (ownNormal / max(squaredScale, 1e-12)));
 
     uv = ownUv * tilingAndOffset.xy + tilingAndOffset.zw;
+    // Height shifts the pattern, so that it does not run down cliffs in streaks.
+    detailUv = (position.xz + position.y * 0.6) * detailRates.x;
     vertexColor = ownColor * tint;
 }

@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "bench/frame_log.h"
 #include "driver/pilot/flight_plans.h"
@@ -14,6 +15,7 @@ constexpr double mostUnevenness = 1.4;  // the 99th percentile over the median
 constexpr double longestFrame = 50;
 constexpr double longestLoad = 2000;
 constexpr double longestSimulatedSecond = 5;
+constexpr double mostMemory = 280;
 
 // Those whose frames cost the most: fire and smoke, rain over the city, the spotlight.
 constexpr int heaviestMissions[] = {10, 16, 18};
@@ -40,20 +42,55 @@ void startRoute(Driver& driver, const Tour& tour) {
     driver.run(0.5);
 }
 
+void leaveByPause(Driver& driver, std::string_view handler) {
+    driver.press(engine::Button::back);
+    clickWhenShown(driver, handler);
+    driver.run(0.2);
+}
+
+// The route and the opening of every mission, drawn twice a second.
+void seeEverything(Driver& driver, const Tour& tour) {
+    const FrameLog glimpses(driver, Driver::framesPerSecond / 2);
+    startRoute(driver, tour);
+    flyRoute(driver, tour);
+    for (const int mission : tour.missions()) {
+        startMission(driver, mission);
+        driver.run(2);
+        leaveByPause(driver, "onClick_Retry");
+    }
+}
+
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 }  // namespace
+
+// It comes first and never restarts the game, since a restart within the process leaves memory
+// behind in the graphics driver.
+void Bench::measureEvening() {
+    if (!report_.wants("load/maps") && !report_.wants("memory")) return;
+    for (const Tour& tour : tours()) {
+        measureLoading(tour);
+        driver_.run(2);
+        if (!game::isInFreeFlight()) leaveByPause(driver_, "onClick_Retry");
+        seeEverything(driver_, tour);
+        leaveByPause(driver_, "onClick_Home");
+    }
+    report_.add("memory at its peak", peakMebibytes(), mostMemory, "MiB");
+}
 
 // From the click on its card until the flight's first frame is shown, with no wait before Go.
 void Bench::measureLoading(const Tour& tour) {
-    const std::string name = fmt::format("load/{}", tour.name);
-    if (!report_.wants(name)) return;
-    driver_.restart();
     clickWhenShown(driver_, "openChoose");
     const Stopwatch loading;
     clickWhenShown(driver_, fmt::format("clickMap{}", tour.map().number));
     clickWhenShown(driver_, "onClickPlay");
     if (!driver_.runUntil([&] { return driver_.scene() != "Menu"; }, 10))
         throw DriverError("the map did not load");
-    report_.add(name, loading.milliseconds(), longestLoad, "ms");
+    report_.add(fmt::format("load/maps/{}", tour.name), loading.milliseconds(), longestLoad, "ms");
 }
 
 void Bench::measureRoute(const Tour& tour) {

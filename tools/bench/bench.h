@@ -1,5 +1,4 @@
-// The benchmark's measurements, which docs/performance.md describes. All are made in one game with
-// one window, as a long evening's play would be.
+// The benchmark's measurements, which docs/performance.md describes.
 #pragma once
 
 #include "bench/report.h"
@@ -15,13 +14,14 @@ public:
     Bench(Driver& driver, Report& report, int stride)
         : driver_(driver), report_(report), stride_(stride) {}
 
-    void measureLoading(const Tour& tour);
+    void measureEvening();
     void measureRoute(const Tour& tour);
     void measureMissions(const Tour& tour);
     void measureSimulation(const Tour& tour);
     void measureScreens();
 
 private:
+    void measureLoading(const Tour& tour);
     void enter(const Tour& tour);
     void measureStart(const std::string& name, const Tour& tour, int mission);
     void measureFrames(const std::string& name, const Quality& quality,

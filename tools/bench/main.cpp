@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "app/command_line.h"
 #include "bench/bench.h"
@@ -11,13 +10,6 @@ namespace {
 using namespace tools;
 
 constexpr double longestLaunch = 500;  // ms
-constexpr double mostMemory = 280;     // MiB
-
-double peakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 void measure(Report& report, const app::Options& game, int stride) {
     const double loadingLibraries = workSoFar().ownThread;
@@ -30,14 +22,13 @@ void measure(Report& report, const app::Options& game, int stride) {
         report.add("load/menu", loadingLibraries + launch.milliseconds(), longestLaunch, "ms");
 
     Bench bench(driver, report, stride);
-    for (const Tour& tour : tours()) bench.measureLoading(tour);
+    bench.measureEvening();
     bench.measureScreens();
     for (const Tour& tour : tours()) {
         bench.measureMissions(tour);
         bench.measureRoute(tour);
         bench.measureSimulation(tour);
     }
-    report.add("peak memory", peakMebibytes(), mostMemory, "MiB");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/render/gl/pass_uniforms.h"
 
-#include <numbers>
-
 namespace engine::gl {
 namespace {
 
@@ -11,8 +9,7 @@ constexpr float spotCore = 0.6f;      // the share of the cone's angle that is f
 Vec4 fogRatesOf(float density, float farPlane) {
     if (density <= 0) return Vec4(0);
     const float wallSpan = 1 - square(fogWallStart);
-    return {square(density) * std::numbers::log2e_v<float>, 1 / (square(farPlane) * wallSpan),
-            square(fogWallStart) / wallSpan, 0};
+    return {square(density), 1 / (square(farPlane) * wallSpan), square(fogWallStart) / wallSpan, 0};
 }
 
 void setSpot(PassUniforms& uniforms, const Lighting::Spot& spot) {
