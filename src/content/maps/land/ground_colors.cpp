@@ -103,14 +103,15 @@ Vec2 Shade::shadowOf(Vec3 point) const {
     return onMap(point) + shift_ * fall;
 }
 
-// A level face that runs into the ground is taken for a part of it.
+// What is underground throws no shadow, nor does a level face that runs into the ground.
 void Shade::cast(const Mesh& mesh) {
     constexpr float levelEnough = 0.95f;
     const auto isBuried = [&](const Vertex& corner) {
         return corner.position.y < ground_.heightAt(onMap(corner.position));
     };
     visitTriangles(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
-        if (a.normal.y > levelEnough && (isBuried(a) || isBuried(b) || isBuried(c))) return;
+        const int buried = isBuried(a) + isBuried(b) + isBuried(c);
+        if (buried == 3 || (buried > 0 && a.normal.y > levelEnough)) return;
         grid.visitTriangle(shadowOf(a.position), shadowOf(b.position), shadowOf(c.position),
                            [&](int x, int y) { deepen(x, y, 1); });
     });
