@@ -1,7 +1,13 @@
 // The shipped tables: the English one against the code, and every other against the English one.
 // A key that is put together at run time logs an error if it is missing, which fails a journey.
 #include <filesystem>
+
+// Under the sanitizers GCC 12 warns, wrongly, about the insides of this header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <functional>
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include <gmock/gmock.h>
 

@@ -98,3 +98,11 @@ Vec2 Window::size() const {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps tables for as long as it is loaded. Unloading it would make them look
+// like leaks, so under the sanitizer every library stays.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
