@@ -8,11 +8,13 @@
 #include "engine/scene/world.h"
 #include "game/ai/mission_cars/ai_main.h"
 #include "game/ai/traffic/dump_away.h"
+#include "game/core/pads/clignote.h"
 #include "game/helicopter/equipment/check_spotlight.h"
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/texts/write.h"
 #include "game/missions/demolition/demolition_heli.h"
 #include "game/missions/escort/boat_move.h"
+#include "game/missions/escort/follow_car.h"
 #include "game/missions/no_escape/no_escape_rocket.h"
 #include "game/missions/pursuit/chase_mission.h"
 #include "game/missions/pursuit/radar_mission.h"
@@ -142,6 +144,14 @@ TEST_F(Pursuit, TheEndPadOfAnEscortWaitsForTheRating) {
         EXPECT_TRUE(isInGame());
         abort();
     }
+}
+
+TEST_F(Pursuit, AnEscortThatArrivesBeforeTheFirstInputStillArmsItsEndPad) {
+    startMission(driver, 2);
+    driver.runFrames(1);
+    world().findAll<FollowCar>().front()->Complete();
+    EXPECT_TRUE(driver.runUntil([] { return findOn<Clignote>("EndMission")->isWarning; }, 5));
+    EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
 }
 
 TEST_F(Pursuit, TheBoatKeepsToDeepWater) {

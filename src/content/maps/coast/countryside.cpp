@@ -114,6 +114,7 @@ void addOuterHomes(Scenery& scenery) {
 void addVillage(Scenery& scenery) {
     scenery.pave({{villageGreen, 36}, dirt});
     scenery.pave({{villageGreen, 30}, meadow, 0, 8});
+    scenery.pave({{villageGreen, 12}, dirt});  // no grass may grow through the end pads
     scenery.addTrack({junctions::village, villageGreen.shifted({6, 0, -33})}, 7, dirt);
     for (const Place& home : villageHouses) {
         addHome(scenery, home, {15, villageRoofHeight, 10});

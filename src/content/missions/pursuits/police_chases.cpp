@@ -66,7 +66,7 @@ MissionDefinition robberOnTheCoastRoad() {
     return missionOf({.lap = {lighthouseTurn, yardTurn, crossroads, cityNorthWest, citySouthWest,
                               lighthouseTurn},
                       .speed = 27,
-                      .capture = {.seconds = 25, .range = 62}});
+                      .capture = {.seconds = 23, .range = 62}});
 }
 
 }  // namespace content
