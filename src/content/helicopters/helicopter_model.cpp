@@ -6,7 +6,6 @@
 #include "content/helicopters/fleet.h"
 #include "content/helicopters/kit/airframe.h"
 #include "engine/render/mesh_view.h"
-#include "engine/ui/text/glyph_atlas.h"
 #include "game/helicopter/effects/heli_rotate.h"
 #include "game/menus/display/rotate_heli_menu.h"
 
@@ -79,7 +78,7 @@ HelicopterModel addHelicopterModel(Object& pivot, int number, Color paint) {
                                 .secondRotor = addMainRotor(body, frame.secondRotor, true),
                                 .tailRotor = addTailRotor(body, frame),
                                 .paint = makeMaterial({.color = paint, .gloss = paintGloss})};
-    const Material letters{.blending = Blending::cutOut, .texture = glyphAtlas().texture()};
+    const Material letters{.blending = Blending::cutOut, .texture = frame.glyphs};
     addSurfaces(body, {{frame.paint, model.paint},
                        {frame.trim, trimMaterial()},
                        {frame.glass, makeMaterial({.gloss = 0.9f})},

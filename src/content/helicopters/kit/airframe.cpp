@@ -83,6 +83,7 @@ void Airframe::letter(const Shape& skin, std::string_view text, Vec2 centre, flo
         for (const float side : {-1.0f, 1.0f})
             lettering += glyphOn(skin, glyph, centre, side).painted(color);
     }
+    glyphs = glyphAtlas().texture();
 }
 
 void Airframe::lamp(Vec3 position, Color color, float radius) {

@@ -11,6 +11,7 @@
 #include "content/models/kit/patch.h"
 #include "content/models/kit/solids.h"
 #include "content/palette.h"
+#include "engine/render/texture.h"
 
 namespace content {
 
@@ -21,7 +22,8 @@ struct Airframe {
     Shape canopy;  // glass that can be seen through
     Shape lamps;
     Shape lettering;
-    Shape tailplane;  // trim that flies off in a crash
+    SharedTexture glyphs;  // the atlas as it was for the lettering, since it grows later
+    Shape tailplane;       // trim that flies off in a crash
 
     Rotor mainRotor;
     std::optional<Rotor> secondRotor;  // turns the other way
