@@ -1,13 +1,27 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
-class SelfDestruction : public Component {};
+class SelfDestruction : public Component {
+public:
+    // Only the earliest time matters, however often it is asked for.
+    void schedule(float delay) {
+        const double due = gameClock().time() + delay;
+        if (due >= due_) return;
+        due_ = due;
+        callLater("destroy", delay, [this] { object().destroy(); });
+    }
+
+private:
+    double due_ = std::numeric_limits<double>::infinity();
+};
 
 }  // namespace
 
@@ -34,7 +48,8 @@ void Object::destroy() {
 }
 
 void Object::destroyAfter(float delay) {
-    add<SelfDestruction>().callLater("destroy", delay, [this] { destroy(); });
+    const Ref<SelfDestruction> pending = get<SelfDestruction>();
+    (pending ? *pending : add<SelfDestruction>()).schedule(delay);
 }
 
 void Object::outliveScenes() {

@@ -19,11 +19,7 @@ constexpr Weather desertWeather{.air = {.ambient = {0.68f, 0.65f, 0.69f},
 
 Scenery allScenery() {
     Scenery scenery(map(), landform());
-    for (const auto add : {addAirstrip, addTown, addCrossings, addOutposts, addRocks, addWilds}) {
-        // Each starts afresh, so that a change to one leaves the others as they were.
-        scenery.random = Random(2);
-        add(scenery);
-    }
+    scenery.addRegions({addAirstrip, addTown, addCrossings, addOutposts, addRocks, addWilds});
     return scenery;
 }
 

@@ -11,12 +11,8 @@ Scenery allScenery() {
     Scenery scenery(map(), landform());
     for (const Place& open : {coastRoadLayBy, yardForecourt, passLayBy, mountainLedge, rescueIslet})
         scenery.take({open, 32});
-    for (const auto add : {addCity, addHeliport, addHarbour, addShore, addVillage, addBridges,
-                           addArmyBase, addWreckingYard, addFarmland, addSuburbs, addWilds}) {
-        // Each starts afresh, so that a change to one leaves the others as they were.
-        scenery.random = Random(1);
-        add(scenery);
-    }
+    scenery.addRegions({addCity, addHeliport, addHarbour, addShore, addVillage, addBridges,
+                        addArmyBase, addWreckingYard, addFarmland, addSuburbs, addWilds});
     return scenery;
 }
 

@@ -18,6 +18,13 @@ Scenery::Scenery(const Map& ofMap, std::shared_ptr<const HeightField> heights)
     take({map.start, 30});
 }
 
+void Scenery::addRegions(std::initializer_list<void (*)(Scenery&)> regions) {
+    for (const auto addRegion : regions) {
+        random = Random(static_cast<std::uint64_t>(map.number));
+        addRegion(*this);
+    }
+}
+
 void Scenery::claim(const Plot& plot, Use use) {
     grid.visit(plot, 0, [&](int x, int y, float) {
         Use& present = uses_[grid.indexOf(x, y)];

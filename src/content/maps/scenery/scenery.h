@@ -52,6 +52,10 @@ public:
     std::vector<Mover> movers;
     Shape markings;  // crisp paint on level ground
 
+    // Each starts its random numbers afresh, so that a change to one leaves the others as they
+    // were.
+    void addRegions(std::initializer_list<void (*)(Scenery&)> regions);
+
     Place onGround(Vec2 point, float heading = 0) const {
         return {atHeight(point, ground->heightAt(point)), heading};
     }
