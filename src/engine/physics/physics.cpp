@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/body.h"
+#include "engine/physics/ground_probe.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {
@@ -24,6 +26,12 @@ std::optional<Hit> Physics::cast(Ray ray) {
 
 void Physics::step(float seconds) {
     simulation_->step(seconds);
+}
+
+std::optional<Hit> groundUnder(Ray ray, const Body& vehicle, int layer) {
+    ray.direction = unit(ray.direction);
+    if (ray.direction == Vec3(0) || ray.length <= 0) return {};
+    return physics().simulation().groundUnderNow(ray, vehicle.rigid(), layer);
 }
 
 }  // namespace engine

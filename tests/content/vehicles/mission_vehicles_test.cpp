@@ -142,6 +142,22 @@ TEST_F(DrivingModel, SkidsOnlyWithTheTyreModel) {
     EXPECT_FALSE(car->anyOnGround);
 }
 
+TEST_F(DrivingModel, ATyreStandsOnAnySolidUnderItButNotOnATrigger) {
+    for (const Ref<WheelVanto>& wheel : car->wheels) wheel->disabledFix = true;
+    const float rideHeight = car->object().position().y;
+    block(layers::structure, {40, 0.5f, 0}, {10, 1, 10});
+    car->object().setPosition({40, rideHeight + 1, 0});
+    hold(0, 0, 0.5f);
+    EXPECT_TRUE(car->anyOnGround);
+    EXPECT_GT(car->wheels[0]->springCompression, 0);
+
+    car->object().setPosition({80, rideHeight + 20, 0});
+    const float hub = car->wheels[0]->object().position().y;
+    block(layers::ground, {80, hub - 0.8f, 0}, {10, 1, 10}, true);
+    hold(0, 0, 0.1f);
+    EXPECT_FALSE(car->anyOnGround);
+}
+
 TEST_F(DrivingModel, CopesWithNoPoweredWheels) {
     for (const Ref<WheelVanto>& wheel : car->wheels) wheel->powered = false;
     hold(0, 1, 0.2f);

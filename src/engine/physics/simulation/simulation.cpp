@@ -166,4 +166,9 @@ std::optional<Hit> Simulation::groundUnder(const Ray& ray, const Rigid& vehicle,
     });
 }
 
+std::optional<Hit> Simulation::groundUnderNow(const Ray& ray, const Rigid& vehicle, int layer) {
+    placeStaleVolumes();
+    return groundUnder(ray, vehicle, layer);
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
 
     // For a wheel: the nearest solid that is no part of its vehicle and meets its layer.
     std::optional<Hit> groundUnder(const Ray& ray, const Rigid& vehicle, int layer);
+    // The same between steps, with colliders where their objects are now.
+    std::optional<Hit> groundUnderNow(const Ray& ray, const Rigid& vehicle, int layer);
 
 private:
     void placeStaleVolumes();

@@ -1,9 +1,8 @@
 #include "game/ai/driving/wheel_vanto.h"
 
-#include "engine/physics/physics.h"
+#include "engine/physics/ground_probe.h"
 #include "engine/scene/clock.h"
 #include "game/ai/driving/car_controller_vanto.h"
-#include "game/core/state/layers.h"
 
 namespace game {
 namespace {
@@ -90,8 +89,9 @@ void WheelVanto::measureSkid() {
 void WheelVanto::measureSpring() {
     const WheelDef& def = wheelCollider->def();
     const float travel = def.suspensionTravel;
-    const auto hit = physics().cast(
-        {object().position(), -object().up(), travel + def.radius, maskOf(layers::ground)});
+    // Whatever the wheel can roll on holds it up: a road, a deck or a rock, but never a trigger.
+    const Ray ray{object().position(), -object().up(), travel + def.radius};
+    const auto hit = groundUnder(ray, *rb, object().layer);
     OnGround = hit.has_value();
     suspensionSpringPos = hit ? def.radius - hit->distance : -travel;
     springCompression = fractionBetween(-travel, travel, suspensionSpringPos);
