@@ -1,3 +1,5 @@
+#include "engine/audio/sound_source.h"
+#include "engine/render/effects/lens_flare.h"
 #include "game/ai/traffic/vanto_fast_traffic.h"
 #include "tests/game/helicopter/helicopter_test.h"
 
@@ -7,6 +9,7 @@ namespace {
 class ChaseCameraTest : public HelicopterTest {
 protected:
     Vec3 eye() const { return camera->object().position(); }
+    const Lens& lens() const { return camera->object().get<Camera>()->lens; }
     float range() const { return distance(eye(), aim); }
 
     const Vec3 aim = worldUp * (restHeight + 3);
@@ -94,6 +97,68 @@ TEST_F(ChaseCameraTest, WatchesASecondTargetOnlyInAMissionAndWhileItExists) {
     run(3);
     EXPECT_FALSE(camera->isTarget2);
     EXPECT_THAT(eye(), isNear(behind, 0.05f));
+}
+
+TEST_F(ChaseCameraTest, TheCockpitViewStaysPutWithAShortLensAndOnlyLetsTheLookSpringBack) {
+    run(4);
+    const FlareLayer& flares = camera->object().add<FlareLayer>();
+    camera->ChangeAngleCam(CameraMove::cockpitView);
+    EXPECT_EQ(std::tuple(lens().nearPlane, lens().fieldOfView, flares.isEnabled()),
+              std::tuple(0.1f, 60, false));
+    const Vec3 before = eye();
+    hoverAt({0, 30, 0});
+    camera->setRotate({-40, 50, 0});
+    run(1);
+    EXPECT_EQ(eye(), before);
+    EXPECT_THAT(camera->rotateView, isNear({-40, 50, 0})) << "no lower limit off the chase view";
+    for (int step = 0; step < 200; ++step) {
+        camera->cameraInterieur();
+        runSteps(1);
+    }
+    EXPECT_EQ(camera->rotateView, Vec3(0));
+
+    camera->ChangeAngleCam(CameraMove::chaseView);
+    EXPECT_EQ(std::tuple(lens().nearPlane, flares.isEnabled()), std::tuple(0.65f, true));
+    run(4);
+    EXPECT_THAT(eye() - position(), isNear(behind - worldUp * restHeight, 0.3f));
+}
+
+TEST_F(ChaseCameraTest, TheFreeViewWaitsNearbyZoomsAfterTheHelicopterAndMovesOnWhenItIsFar) {
+    SoundSource& zoom = camera->object().add<SoundSource>(
+        {.clip = std::make_shared<SoundSamples>(
+             SoundSamples{.framesPerSecond = 8000, .values = std::vector<std::int16_t>(80000)})});
+    run(4);
+    const Vec3 start{0, 50, 0};
+    hoverAt(start);
+    camera->ChangeAngleCam(CameraMove::freeView);
+    EXPECT_EQ(lens().nearPlane, 0.65f);
+    camera->cameraFree();
+    camera->cameraFree();
+    const Vec3 from = position(), spot = eye(), offset = spot - from;
+    const std::array sizes{offset.y, std::abs(offset.x), std::abs(offset.z)};
+    EXPECT_THAT(sizes, testing::Each(testing::AllOf(testing::Ge(5), testing::Le(14))));
+    EXPECT_LE(offset.y, 9);
+    EXPECT_THAT(offset, isNear(glm::round(offset), 1e-3f));
+    EXPECT_NEAR(lens().fieldOfView, 60 - 52 * (std::abs(offset.x) + std::abs(offset.z)) / 180,
+                1e-3);
+    EXPECT_THAT(camera->object().forward(), isNear(unit(from - spot), 1e-3f));
+    EXPECT_FALSE(zoom.isPlaying());
+
+    // From the spot, on the ground: the lens narrows to 8 degrees at 180 m.
+    const std::tuple<float, float, bool> flight[] = {
+        {150, 60 - 52 * 150 / 180.0f, true}, {200, 8, false}, {100, 60 - 52 * 100 / 180.0f, true}};
+    for (const auto& [away, fieldOfView, heard] : flight) {
+        hoverAt({spot.x, start.y, spot.z + away});
+        camera->cameraFree();
+        EXPECT_EQ(eye(), spot);
+        EXPECT_NEAR(lens().fieldOfView, fieldOfView, 0.01) << away;
+        EXPECT_EQ(zoom.isPlaying(), heard) << away;
+        zoom.stop();
+    }
+    const Vec3 far{spot.x, start.y, spot.z + 300};
+    hoverAt(far);
+    camera->cameraFree();
+    EXPECT_LT(distance(eye(), position()), 22);
 }
 
 }  // namespace

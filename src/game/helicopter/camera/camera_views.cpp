@@ -48,7 +48,8 @@ void CameraMove::ChangeAngleCam(int mode) {
 
 void CameraMove::cameraFreeNewPos() {
     const auto height = static_cast<float>(nearestSpot + OrrinUtils::nbRandom(heightSpread));
-    const Vec3 offset{randomLevelOffset(), height, randomLevelOffset()};
+    const float ahead = randomLevelOffset();
+    const Vec3 offset{randomLevelOffset(), height, ahead};
     cameraFreePos = target->position() + offset;
     playZoom = true;
 }
