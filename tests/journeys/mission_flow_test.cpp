@@ -172,4 +172,32 @@ TEST_F(RingCourse, ResumesWithItsSticksReleased) {
     EXPECT_EQ(helicopter().forceForward, 0);
 }
 
+using Refuelling = FlyingJourney;
+
+// Nothing in the game leads to refuelling, so the test asks the manager for it.
+TEST_F(Refuelling, WarnsThenOpensItsPanelAndGoesBackToPlay) {
+    enterFreeFlight(driver);
+    manager().LoadingRefuel();
+    driver.run(1.7);
+    EXPECT_EQ(Config::Step, Config::stepRefuel);
+    EXPECT_TRUE(showsText("Time to refuel"));
+    EXPECT_FALSE(findObject("Refuel"));
+    driver.run(0.2);
+    EXPECT_TRUE(findObject("Refuel"));
+    EXPECT_FALSE(findObject("Briefing"));
+
+    manager().onClickLoadingRefuelEnd();
+    driver.run(0.5);
+    EXPECT_FALSE(findObject("Refuel"));
+    EXPECT_FALSE(showsText("Time to refuel"));
+    EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+    driver.holdAxis(Axis::vertical2, 1);
+    EXPECT_TRUE(driver.runUntil([] { return Config::Step == Config::stepInGame; }, 2));
+    driver.releaseAxes();
+
+    manager().LoadingRefuel();
+    driver.press(Button::back);
+    EXPECT_TRUE(driver.runUntil([&] { return driver.scene() == "Menu"; }, 5));
+}
+
 }  // namespace
