@@ -1,4 +1,5 @@
 #include "engine/scene/resources.h"
+#include "engine/ui/widgets/world_text.h"
 #include "game/interface/localisation/localised_widgets.h"
 #include "game/interface/localisation/unescape.h"
 #include "game/interface/localisation/zq_localization.h"
@@ -92,6 +93,25 @@ TEST_F(LocalisationTest, AWidgetTakesItsTextOrKeepsItsOwn) {
     };
     EXPECT_EQ(labelWith("yes"), "YES");
     EXPECT_EQ(labelWith("unknown"), "own");
+}
+
+TEST_F(LocalisationTest, TextsTakeTheArabicFontOnlyWhileArabicFontsAreInUse) {
+    const auto dress = [](bool arabicFonts) {
+        ZQLocalization::replaceFonts = arabicFonts;
+        const TextWidget* widget = nullptr;
+        const WorldText* sign = nullptr;
+        world().build([&] {
+            Object& label = createObject("Label");
+            widget = &label.add<TextWidget>({.text = "door"});
+            label.add<changeFont>().arabic = Font::regular;
+            Object& title = createObject("Title");
+            sign = &title.add<WorldText>({.text = "door"});
+            title.add<changeFont>().arabic = Font::regular;
+        });
+        return std::tuple(widget->style.font, widget->bestFit, sign->style().font);
+    };
+    EXPECT_EQ(dress(false), std::tuple(Font::bold, false, Font::bold));
+    EXPECT_EQ(dress(true), std::tuple(Font::regular, true, Font::regular));
 }
 
 }  // namespace
