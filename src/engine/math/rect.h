@@ -26,6 +26,8 @@ struct Rect {
     Rect moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     Rect scaled(Vec2 by) const { return {x * by.x, y * by.y, width * by.x, height * by.y}; }
     Rect grown(float margin) const { return around(centre(), size() + 2 * margin); }
+    // The same rectangle with y counted from the other edge of a span that tall.
+    Rect flippedIn(float span) const { return {x, span - y - height, width, height}; }
 
     // The part that both cover.
     Rect within(const Rect& other) const {

@@ -71,10 +71,10 @@ Window::Window(const WindowDefinition& definition)
     SDL_GL_SetSwapInterval(definition.waitForDisplay && !definition.offscreen ? 1 : 0);
 }
 
-Rect Window::screenArea() const {
+Vec2 Window::surfaceSize() const {
     glm::ivec2 surface;
     SDL_GL_GetDrawableSize(window_.get(), &surface.x, &surface.y);
-    return fitScreen(screenSize_, surface);
+    return surface;
 }
 
 Vec2 Window::toScreen(Vec2 windowPoint) const {

@@ -38,7 +38,8 @@ public:
     Vec2 screenSize() const { return screenSize_; }
 
     // Where the screen is shown, in pixels of the window's surface.
-    Rect screenArea() const;
+    Rect screenArea() const { return fitScreen(screenSize_, surfaceSize()); }
+    Vec2 surfaceSize() const;
 
     // Both give screen pixels from the top left: of a point in the window's coordinates, as the
     // mouse has them, and of one in fractions of the window, as fingers have them.

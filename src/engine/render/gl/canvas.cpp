@@ -22,12 +22,14 @@ void Canvas::copyTo(const Canvas& other) const {
                       GL_COLOR_BUFFER_BIT, other.size_ == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
-void Canvas::copyToWindow(Rect area) const {
+void Canvas::copyToWindow(Rect area, bool coversWindow) const {
     const glm::ivec2 low = area.origin(), high = area.farCorner();
     bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!coversWindow) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBlitFramebuffer(0, 0, size_.x, size_.y, low.x, high.y, high.x, low.y, GL_COLOR_BUFFER_BIT,
                       high - low == size_ ? GL_NEAREST : GL_LINEAR);
 }
@@ -36,6 +38,16 @@ Image Canvas::read() const {
     Image image(size_.x, size_.y);
     bind();
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    return image;
+}
+
+Image Canvas::readWindow(glm::ivec2 size) {
+    Image bottomUp(size.x, size.y), image(size.x, size.y);
+    bindWindow();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int row = 0; row < size.y; ++row)
+        std::ranges::copy_n(bottomUp.data() + row * size.x, size.x,
+                            image.data() + (size.y - 1 - row) * size.x);
     return image;
 }
 

@@ -17,8 +17,13 @@ public:
 
     // A multisampled canvas can only be copied to a plain one of its size.
     void copyTo(const Canvas& other) const;
-    void copyToWindow(Rect area) const;
+    // Fills the window's area with it, and clears the rest of the window.
+    void copyToWindow(Rect area, bool coversWindow) const;
     Image read() const;
+
+    static void bindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+    // What has been drawn into the window and not yet shown, with its top row first.
+    static Image readWindow(glm::ivec2 size);
 
 private:
     void attach(GLenum slot, GLuint buffer, GLenum format, int samples) const;

@@ -39,8 +39,12 @@ PassUniforms PassUniforms::of(const Pass& pass) {
     return uniforms;
 }
 
-PassUniforms PassUniforms::forOverlay(Vec2 screenSize) {
-    return {.worldToClip = Pose{.position = {-1, -1, 0}, .scale = {2.0f / screenSize, 1}}.matrix()};
+PassUniforms PassUniforms::forOverlay(Vec2 screenSize, bool intoWindow) {
+    const float down = intoWindow ? -1 : 1;
+    return {.worldToClip = Pose{
+                .position = {-1, down * -1, 0},
+                .scale = {2 / screenSize.x, down * 2 / screenSize.y,
+                          1}}.matrix()};
 }
 
 }  // namespace engine::gl

@@ -20,7 +20,8 @@ struct PassUniforms {
     Vec4 spotColor{0};
 
     static PassUniforms of(const Pass& pass);
-    static PassUniforms forOverlay(Vec2 screenSize);
+    // Screen pixels from the top left, into a canvas or into the window, whose bottom row is first.
+    static PassUniforms forOverlay(Vec2 screenSize, bool intoWindow = false);
 };
 
 }  // namespace engine::gl

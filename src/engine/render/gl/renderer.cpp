@@ -133,6 +133,7 @@ void Renderer::chooseResolution(float share) {
 }
 
 void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
+    interfaceInWindow_ = false;
     const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
     const Rect area =
         pass.target ? pass.area : pass.area.scaled(Vec2(canvas.size()) / window_.screenSize());
@@ -147,25 +148,36 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
-    if (reduced_) reduced_->canvas.copyTo(screen_.canvas);
-    open(drawnScreen(), wholeScreen, PassUniforms::forOverlay(size), overlay.mesh());
+    interfaceInWindow_ = showsScreenAsItIs();
+    if (interfaceInWindow_) {
+        camerasScreen().copyToWindow(wholeScreen, true);
+        Canvas::bindWindow();
+        setUp(wholeScreen, PassUniforms::forOverlay(size, true), overlay.mesh());
+    } else {
+        if (reduced_) reduced_->canvas.copyTo(screen_.canvas);
+        open(drawnScreen(), wholeScreen, PassUniforms::forOverlay(size), overlay.mesh());
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [style, firstIndex, indexCount] : overlay.batches()) {
         const Material material = materialOf(style);
-        coverArea(glScissor, style.clip.value_or(wholeScreen));
+        const Rect clip = style.clip.value_or(wholeScreen);
+        coverArea(glScissor, interfaceInWindow_ ? clip.flippedIn(size.y) : clip);
         submit({.material = &material, .firstIndex = firstIndex, .indexCount = indexCount}, false);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::present() {
-    finishedScreen().copyToWindow(window_.screenArea());
+    const Rect area = window_.screenArea();
+    if (!interfaceInWindow_)
+        finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
     window_.swap();
 }
 
 Image Renderer::read(const SharedTexture& target) {
     if (target) return textures_.of(target).canvas().read();
-    Image picture = finishedScreen().read();
+    Image picture =
+        interfaceInWindow_ ? Canvas::readWindow(window_.screenSize()) : finishedScreen().read();
     for (Pixel& pixel : std::span(picture.data(), picture.width() * picture.height()))
         pixel.a = 255;
     return picture;
@@ -179,6 +191,10 @@ void Renderer::dropCopies() {
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
                     const Mesh& scratch) {
     canvas.bind();
+    setUp(area, uniforms, scratch);
+}
+
+void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch) {
     coverArea(glViewport, area);
     glBindBufferBase(GL_UNIFORM_BUFFER, passBlockBinding, passBlock_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
@@ -227,6 +243,13 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
     if (!texture) return;
     glActiveTexture(GL_TEXTURE0 + unit);
     textures_.of(texture).bind(filtering_);
+}
+
+// In software every copy of the whole screen is a pass of its own. Where the window shows the
+// screen pixel for pixel, the interface is drawn straight into it, over a copy of the scene, which
+// saves one.
+bool Renderer::showsScreenAsItIs() const {
+    return inSoftware_ && window_.surfaceSize() == window_.screenSize();
 }
 
 const Canvas& Renderer::finishedScreen() {

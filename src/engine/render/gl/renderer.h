@@ -43,6 +43,7 @@ private:
     };
 
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
+    void setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
     void drawInPortions(const MeshCopy& mesh, const Draw& draw);
     void bindTextures(const Draw& draw);
@@ -51,6 +52,7 @@ private:
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     void chooseResolution(float share);
+    bool showsScreenAsItIs() const;
 
     Window& window_;
     Screen screen_;
@@ -67,6 +69,7 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
+    bool interfaceInWindow_ = false;  // in the last frame
 };
 
 }  // namespace engine::gl
