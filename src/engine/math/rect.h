@@ -36,6 +36,13 @@ struct Rect {
         return {low.x, low.y, extent.x, extent.y};
     }
 
+    // The smallest that covers both.
+    Rect joined(const Rect& other) const {
+        const Vec2 low = glm::min(origin(), other.origin());
+        const Vec2 extent = glm::max(farCorner(), other.farCorner()) - low;
+        return {low.x, low.y, extent.x, extent.y};
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

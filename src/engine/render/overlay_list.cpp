@@ -1,6 +1,22 @@
 #include "engine/render/overlay_list.h"
 
+#include <limits>
+#include <utility>
+
 namespace engine {
+namespace {
+
+Rect boundsOf(std::span<const OverlayVertex> vertices, const std::optional<Rect>& clip) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const OverlayVertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+    return clip ? bounds.within(*clip) : bounds;
+}
+
+}  // namespace
 
 void OverlayList::addQuad(const OverlayStyle& style, const std::array<OverlayVertex, 4>& corners) {
     static constexpr std::uint32_t twoTriangles[] = {0, 1, 2, 0, 2, 3};
@@ -16,20 +32,51 @@ void OverlayList::addRect(const OverlayStyle& style, Rect area, Color color, Rec
 
 void OverlayList::addTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
                                std::span<const std::uint32_t> indices) {
-    if (batches_.empty() || batches_.back().style != style)
-        batches_.push_back({.style = style, .firstIndex = mesh_.indices.size()});
-    batches_.back().indexCount += indices.size();
-
+    Group& group = groupFor(style, boundsOf(vertices, style.clip));
     const auto firstVertex = static_cast<std::uint32_t>(mesh_.vertices.size());
-    for (const std::uint32_t index : indices) mesh_.indices.push_back(firstVertex + index);
+    for (const std::uint32_t index : indices) group.indices.push_back(firstVertex + index);
     for (const auto& [position, uv, color] : vertices)
         mesh_.vertices.push_back({.position = Vec3(position, 0), .uv = uv, .color = color});
+    laidOut_ = false;
+}
+
+// The latest group of the style, unless something of another style added since then overlaps.
+OverlayList::Group& OverlayList::groupFor(const OverlayStyle& style, Rect bounds) {
+    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+        if (group->style == style) {
+            group->bounds = group->bounds.joined(bounds);
+            return *group;
+        }
+        if (!group->bounds.within(bounds).empty()) break;
+    }
+    return groups_.emplace_back(Group{.style = style, .bounds = bounds});
+}
+
+const Mesh& OverlayList::mesh() const {
+    layOut();
+    return mesh_;
+}
+
+const std::vector<OverlayList::Batch>& OverlayList::batches() const {
+    layOut();
+    return batches_;
+}
+
+void OverlayList::layOut() const {
+    if (std::exchange(laidOut_, true)) return;
+    mesh_.indices.clear();
+    batches_.clear();
+    for (const Group& group : groups_) {
+        batches_.push_back({group.style, mesh_.indices.size(), group.indices.size()});
+        mesh_.indices.insert(mesh_.indices.end(), group.indices.begin(), group.indices.end());
+    }
 }
 
 void OverlayList::clear() {
-    mesh_.vertices.clear();
-    mesh_.indices.clear();
+    mesh_ = {};
     batches_.clear();
+    groups_.clear();
+    laidOut_ = true;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// The flat triangles that are drawn over the cameras' picture, in the order they were added.
-// Positions are screen pixels from the top left corner. Neighbours of one style share a draw call.
+// The flat triangles that are drawn over the cameras' picture, as if in the order they were added.
+// Positions are screen pixels from the top left corner. Triangles of one style share a draw call
+// where nothing of another style that was added between them lies under or over them, so an
+// interface of many outlined labels and icons costs a few draw calls and not one for each.
 #pragma once
 
 #include <array>
@@ -42,12 +44,24 @@ public:
 
     void clear();
 
-    const Mesh& mesh() const { return mesh_; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    const Mesh& mesh() const;
+    const std::vector<Batch>& batches() const;
 
 private:
-    Mesh mesh_;
-    std::vector<Batch> batches_;
+    struct Group {
+        OverlayStyle style;
+        Rect bounds;
+        std::vector<std::uint32_t> indices;
+    };
+
+    Group& groupFor(const OverlayStyle& style, Rect bounds);
+    void layOut() const;
+
+    std::vector<Group> groups_;
+    // Laid out from the groups when first asked for.
+    mutable Mesh mesh_;
+    mutable std::vector<Batch> batches_;
+    mutable bool laidOut_ = true;
 };
 
 }  // namespace engine
