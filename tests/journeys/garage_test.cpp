@@ -6,6 +6,7 @@
 #include "game/core/state/progress.h"
 #include "game/menus/display/showroom.h"
 #include "game/menus/garage/cam_garage.h"
+#include "game/menus/garage/car_info.h"
 #include "game/menus/garage/garage_analytics.h"
 #include "game/services/analytics/analytics.h"
 #include "tests/journeys/flying_journey.h"
@@ -160,6 +161,19 @@ TEST_F(Garage, TheLastOpensWhenEveryMissionIsRated) {
     driver.run(1);
     EXPECT_EQ(driver.scene(), "FreeFlight1");
     EXPECT_EQ(helicopter().FORWARD_MAXSPEED, 50);
+}
+
+TEST_F(Garage, ADateLockIsNeverOpenedButOffersTheStorePage) {
+    visit();
+    garage().allCars[1]->get<CarInfo>()->DateToUnlock = true;
+    EXPECT_FALSE(canFly(2));
+    EXPECT_TRUE(garage().gameobjectLockDate->isActive());
+    EXPECT_FALSE(shows("clickStarCar")) << "it is not for sale";
+    driver.click("clickUpdateGame");
+    EXPECT_THAT(driver.openedLinks(),
+                testing::ElementsAre(std::string("market://details?id=") + Config::BundleID));
+    EXPECT_TRUE(canFly(1));
+    EXPECT_FALSE(garage().gameobjectLockDate->isActive());
 }
 
 TEST_F(Garage, QuickFlippingLeavesNoLockBehind) {

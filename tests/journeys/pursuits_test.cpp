@@ -185,6 +185,16 @@ TEST_F(Pursuit, TheGaugeDrainsTwiceAsFastAsItFillsAndRestsInAPause) {
     EXPECT_FALSE(script.isFinnished || script.targetUI->isActive());
 }
 
+TEST_F(Pursuit, TheRadarSearchHasTheRadarForItsLabel) {
+    startMission(driver, 20);
+    const RadarMission& script = missionScript<RadarMission>();
+    hoverOverTarget(20, 2);
+    EXPECT_TRUE(RadarMission::isCHASING);
+    EXPECT_GT(RadarMission::chasingProgress, 0);
+    EXPECT_TRUE(script.Radar->isActive());
+    EXPECT_FALSE(script.capturingText->isActive());
+}
+
 TEST_F(Pursuit, ATankThatDiesAfterTheCrashWinsNothing) {
     startMission(driver, 7);
     crash();

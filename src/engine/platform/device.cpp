@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace engine {
 
@@ -13,6 +14,13 @@ double Device::utcSeconds() const {
     if (fixedUtcSeconds_) return *fixedUtcSeconds_;
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+double Device::utcOffsetSeconds() const {
+    if (fixedUtcOffset_) return *fixedUtcOffset_;
+    const auto now = static_cast<std::time_t>(utcSeconds());
+    std::tm local{};
+    return localtime_r(&now, &local) ? static_cast<double>(local.tm_gmtoff) : 0;
 }
 
 void Device::openLink(const std::string& link) const {

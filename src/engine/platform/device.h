@@ -43,6 +43,9 @@ public:
     double utcSeconds() const;
     // From now on the wall clock reads this, and no longer follows the system's.
     void setUtcSeconds(double seconds) { fixedUtcSeconds_ = seconds; }
+    // What the clocks of the machine's time zone are ahead of universal time, now.
+    double utcOffsetSeconds() const;
+    void setUtcOffsetSeconds(double seconds) { fixedUtcOffset_ = seconds; }
 
     void openLink(const std::string& link) const;
 
@@ -57,6 +60,7 @@ public:
 private:
     DeviceDefinition definition_;
     std::optional<double> fixedUtcSeconds_;
+    std::optional<double> fixedUtcOffset_;
     bool quitRequested_ = false;
 };
 

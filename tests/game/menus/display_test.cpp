@@ -1,10 +1,12 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/preferences.h"
 #include "game/core/state/config.h"
+#include "game/interface/gauges/tool_board.h"
 #include "game/menus/display/car_menu.h"
 #include "game/menus/display/rotate_heli_menu.h"
 #include "game/menus/display/spinners.h"
 #include "game/menus/display/switches.h"
+#include "game/menus/display/ui_active.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -120,6 +122,23 @@ TEST_F(DisplayTest, AVariantCountsOnlyWhenItIsStoredAndExists) {
     EXPECT_FALSE(showsFirst());
     preferences().setInteger("paletteN2", 2);
     EXPECT_TRUE(showsFirst());
+}
+
+// The flight's records are kept whenever a screen over it opens, in case the game goes no further.
+TEST_F(DisplayTest, APanelKeepsTheRecordsAndTheFuelEachTimeItIsShown) {
+    ToolBoard& board = hidden().add<ToolBoard>();
+    Object& panel = hidden();
+    panel.add<UIActive>().myTool = board;
+    for (const float measure : {0.5f, 0.25f}) {
+        board.FillFuelCL = measure;
+        Config::DistanceKM = measure * 10;
+        Config::MaxSpeed = measure * 100;
+        panel.setActive(true);
+        EXPECT_EQ(preferences().number("fuel"), measure);
+        EXPECT_EQ(preferences().number("distancekm"), measure * 10);
+        EXPECT_EQ(preferences().number("maxspeed"), measure * 100);
+        panel.setActive(false);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/services/adverts/advert_manager.h"
 
+#include "game/services/adverts/advert_companions.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -138,6 +139,31 @@ TEST_F(AdvertManager, RunsTheWaitScreenInAPauseAndThenRestoresThePause) {
     run(0.3f);
     EXPECT_FALSE(findObject("Wait"));
     EXPECT_EQ(gameClock().timeScale, 0);
+}
+
+// A scene hands over its own wait screen, which lies over every other canvas only while it shows.
+TEST_F(AdvertManager, TakesTheWaitScreenOfTheSceneAndPutsItInFront) {
+    Object& wait = createObject("Wait");
+    wait.setActive(false);
+    Canvas& canvas = wait.add<Canvas>();
+    wait.add<adsEnb>().canv = canvas;
+    createObject("Loader").add<advertLoad>().advertLoad1 = wait;
+    runFrames(1);
+    EXPECT_EQ(adverts.InterstitialWaitScreen, Ref<Object>(wait));
+
+    constexpr int usualDepth = Canvas::Definition{}.depth;
+    adverts.LoadInterstitial(false, false);
+    interstitial().handlers.loaded();
+    adverts.ShowInterstitial(true);
+    run(0.5f);
+    ASSERT_TRUE(wait.isActive());
+    EXPECT_LT(canvas.depth, usualDepth);
+    run(1);
+    ASSERT_TRUE(interstitial().shown);
+    interstitial().hide();
+    run(0.5f);
+    ASSERT_FALSE(wait.isActive());
+    EXPECT_GT(canvas.depth, usualDepth);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "engine/scene/object.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/cross_promotion/xpz_manager.h"
@@ -15,12 +18,14 @@ struct StandInRuntime : AndroidRuntime {
     HelperClass openClass(const std::string&) override {
         return [this](const std::string&, const HelperArguments& arguments) {
             lastArguments = arguments;
-            const bool ours = arguments.back() == HelperValue("com.tovelle.");
-            return HelperValue(ours ? "com.tovelle.Boats, com.tovelle.Cars," : "");
+            const auto* prefix = std::get_if<std::string>(&arguments.back());
+            return HelperValue(prefix && packages.contains(*prefix) ? packages.at(*prefix) : "");
         };
     }
 
     HelperArguments lastArguments;
+    std::map<std::string, std::string> packages{
+        {"com.tovelle.", "com.tovelle.Boats, com.tovelle.Cars,"}};
 };
 
 class DeviceBridge : public EngineTest {
@@ -44,6 +49,41 @@ TEST_F(DeviceBridge, TellsTheHouseAdvertsWhichGamesAreInstalled) {
     EXPECT_THAT(manager.installedApps, ElementsAre("com.tovelle.boats", "com.tovelle.cars"));
     EXPECT_TRUE(manager.IsPackageInstalled("com.tovelle.CarsFree"));
     EXPECT_EQ(analytics.XPZMobileTracker.waitingHits().front().at("action"), "2");
+}
+
+TEST_F(DeviceBridge, LeavesOutAShortAnswerOfTheFirstHouseButCountsIt) {
+    constexpr const char* nothingAnswered = "Filtered package list was empty!";
+    constexpr const char* nothingNamed = "No other installed packages found matching filter!";
+    struct Case {
+        std::string tovelle, yarrowby;
+        std::vector<std::string> installed;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"b,", "com.yarrowbygames.Sky,", {"com.yarrowbygames.sky"}, ""},
+        {"b,", "", {}, nothingAnswered},
+        {"", ",,", {}, nothingNamed},
+    };
+    const auto runtime = std::make_shared<StandInRuntime>();
+    JarLoader::runtime = runtime;
+    for (const Case& each : cases) {
+        runtime->packages = {{"com.tovelle.", each.tovelle}, {"com.yarrowbygames.", each.yarrowby}};
+        XPZ_Manager& manager = createObject("XPZController").add<XPZ_Manager>();
+        manager.advancedLogging = true;
+        runFrames(1);
+        SCOPED_TRACE(each.tovelle + each.yarrowby);
+        EXPECT_EQ(manager.installedApps, each.installed);
+        const std::vector<std::string> lines = log.take(engine::Severity::info);
+        for (const std::string note : {nothingAnswered, nothingNamed}) {
+            EXPECT_EQ(std::ranges::count(lines, note), note == each.note ? 1 : 0) << note;
+        }
+        manager.object().destroy();
+        runFrames(1);
+    }
+    const auto& reports = analytics.XPZMobileTracker.waitingHits();
+    ASSERT_EQ(reports.size(), 2) << "once for each house, and only in the first run";
+    EXPECT_EQ(reports[0].at("action"), "1");
+    EXPECT_EQ(reports[1].at("action"), "1");
 }
 
 TEST_F(DeviceBridge, KeepsAVibrationWithinTheMotorsRange) {

@@ -17,6 +17,19 @@ TEST_F(Decoration, ASwingStaysCentredOnItsFirstHeadingAndKeepsItsTilt) {
     EXPECT_THAT(sign.angles(), isNear({20, 55, 10}, 0.1f));
 }
 
+TEST_F(Decoration, WheelsAndTurntablesTurnAboutTheirOwnAxesAtTheirRates) {
+    Object& mill = createObject("Mill", {.rotation = fromHeading(90)});
+    mill.add<Muehlenrad>();
+    Object& fan = createObject("Fan");
+    fan.add<RotateY>();
+    Object& turntable = createObject("Turntable");
+    turntable.add<RotateObjectAround>();
+    run(0.5f);
+    EXPECT_THAT(mill.angles(), isNear({0, 90, 5}, 0.1f));
+    EXPECT_THAT(fan.angles(), isNear({0, 250, 0}, 0.5f)) << "500 a second, whatever it was given";
+    EXPECT_THAT(turntable.angles(), isNear({0, 352.5f, 0}, 0.1f)) << "left alone, it idles back";
+}
+
 TEST_F(Decoration, SkippedFramesSlowATextureAndLeaveTheSharedMaterialAlone) {
     const SharedMaterial shared = makeMaterial({.offset = {0.5f, 0.5f}});
     Object& falls = createObject("Falls");

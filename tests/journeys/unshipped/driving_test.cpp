@@ -124,6 +124,18 @@ TEST_F(CarMission, RammingTheSpeederArrestsHim) {
     EXPECT_TRUE(missionScript<RadarMain>().myAICar->isFinnish);
 }
 
+TEST_F(CarMission, TheSpeederGettingAwayEndsTheArrest) {
+    manager().Radar3 = addSpeedCamera(createObject("Cameras"), road(20, 8)).object();
+    launchWithCar({.Type = Config::typeRadar, .opt1 = 3}, [](MissionBuilder& mission) {
+        mission.script<RadarMain>().myAICar = addSlowCar(mission, 40, 750);
+    });
+    RadarMain& script = missionScript<RadarMain>();
+    script.MissionFailed();
+    script.currentlyCollide();
+    EXPECT_EQ(Config::currentScore2, 0);
+    expectLost("Criminal got away!");
+}
+
 TEST_F(CarMission, ASpeedCameraFlashesOnlyTheFastAndOnlyOnce) {
     Ref<RadarFlash> early, late;
     launchWithCar({}, [&](MissionBuilder& mission) {
@@ -187,6 +199,9 @@ TEST_F(CarMission, FallingFromTheBridgeLoses) {
     launchWithCar({.Type = Config::typeDodge}, [](auto& mission) { buildBridge(mission, 25); });
     driveToTheResult();
     expectLost("Don't fall from the bridge !");
+    const int rating = Config::winNbStar;
+    missionScript<DodgeMain>().MissionOK();
+    EXPECT_EQ(Config::winNbStar, rating) << "a fall is the end of it";
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(Runaways, ACarCaughtByTheMagnetIsDroppedAndThePadWins) {
     driver.press(Button::brake);
     EXPECT_FALSE(magnet->isMagnet);
     ASSERT_TRUE(driver.runUntil([] { return static_cast<bool>(findObject("Beacon")); }, 20));
+    EXPECT_EQ(manager().myWrite->radarTarget, findObject("Beacon"));
     fly([](Pilot& pilot) {
         pilot.landAt(at(0, -60));
         pilot.wait(2);

@@ -21,6 +21,7 @@ void BoatChasing::beforeFirstFrame() {
     partners.showObjective("msg_follow_boat");
 }
 
+// The rules wait outside play, when the mission manager would refuse the win that they may bring.
 void BoatChasing::onFrame() {
     if (isFinnished || isLose || !isPlaying()) return;
     waited ? measure() : countDown();

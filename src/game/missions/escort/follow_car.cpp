@@ -34,6 +34,7 @@ void FollowCar::Complete() {
     callLater("missionOK", ratingDelay, [this] { missionOK(); });
 }
 
+// The end pad waits, disarmed, for the rating: a landing before it would win with none.
 void FollowCar::missionOK() {
     if (!isPlaying()) return;
     rate();

@@ -54,6 +54,7 @@ void FollowMeCopter::passNode() {
     currentPos = rulesRandom().oneOf(choices)->get<ParcoursInit>();
 }
 
+// The end pad waits, disarmed, for the rating: a landing before it would win with none.
 void FollowMeCopter::endScoring() {
     StopScoring = true;
     partners.myWrite->ecrireTopLeft(localised(objectives, 1), Write::inWhite, false);

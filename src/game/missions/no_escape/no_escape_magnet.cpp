@@ -31,8 +31,11 @@ void NoEscapeMagnet::end() {
     if (Config::currentScore == 0) return partners.lose(localised("opponents_escape"));
     rateByCount();
     myBeacon->setActive(true);
-    partners.sendToEndPad(Write::inGreen);
-    partners.myWrite->InstructionMsg(localised("msg_land_pad"), hintSeconds, 0.5f);
+    // The arrow goes to the beacon over the pad.
+    const std::string landThere = localised("msg_land_pad");
+    partners.myWrite->ecrireTopLeft(landThere, Write::inGreen, true);
+    partners.myWrite->InstructionMsg(landThere, hintSeconds, 0.5f);
+    partners.myWarn->setWarning(true);
 }
 
 }  // namespace game

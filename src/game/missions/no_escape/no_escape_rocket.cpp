@@ -30,6 +30,7 @@ void NoEscapeRocket::SecondBT() {
     myRockets->Launch();
 }
 
+// The rules wait outside play, when the mission manager would refuse the win that they may bring.
 void NoEscapeRocket::onFrame() {
     if (isFinnished) return;
     showMarker();

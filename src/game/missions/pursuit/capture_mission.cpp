@@ -23,6 +23,7 @@ void CaptureMission::onCreate() {
     partners.myCameraMove->target2 = aicar ? aicar->object() : *beacon;
 }
 
+// The rules wait outside play, when the mission manager would refuse the win that they may bring.
 void CaptureMission::onFrame() {
     if (isFinnished) return;
     showDisplays();

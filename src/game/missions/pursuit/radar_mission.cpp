@@ -17,10 +17,11 @@ void RadarMission::showDisplays() {
     showMarker(isCHASING);
 }
 
+// The radar tells how far the car is, so neither the distance nor the capture is written below the
+// marker.
 void RadarMission::pursue() {
     measureDistance();
     if (distance > minDistance) return drainGauge();
-    showCapturing();
     fillGauge();
     if (isFinnished) Radar->setActive(false);
 }

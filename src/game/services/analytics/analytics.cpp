@@ -10,12 +10,13 @@ namespace {
 
 constexpr const char* deviceIdKey = "DeviceID";
 
-// The low 32 bits of the time in tenths of a microsecond since the year 1.
+// The low 32 bits of the time on the local clocks, in tenths of a microsecond since the year 1.
 std::uint32_t clockTicks() {
     constexpr std::int64_t ticksBefore1970 = 621'355'968'000'000'000;
     constexpr double ticksPerSecond = 1e7;
+    const double localSeconds = device().utcSeconds() + device().utcOffsetSeconds();
     return static_cast<std::uint32_t>(ticksBefore1970 +
-                                      std::llround(device().utcSeconds() * ticksPerSecond));
+                                      std::llround(localSeconds * ticksPerSecond));
 }
 
 std::string newDeviceId() {

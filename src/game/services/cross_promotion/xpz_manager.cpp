@@ -25,15 +25,17 @@ void reportHouseEvent(const std::string& category, const std::string& action,
     if (Analytics::Instance) Analytics::Instance->XPZLogEvent(category, action, label, 0);
 }
 
-// Adds those with that prefix to the list, and says how many they were.
-std::size_t addInstalled(std::vector<std::string>& installed, const char* prefix) {
-    const std::size_t before = installed.size();
-    const std::string names = JarLoader::GetPackageList(prefix);
-    for (const std::string_view part : splitAt(names, ',')) {
+// A device answers with names that each end in a comma. An answer this short names no real game.
+constexpr std::size_t shortestListing = 3;
+
+// The names in a device's answer, trimmed and in lower case.
+std::vector<std::string> namesIn(std::string_view listing) {
+    std::vector<std::string> names;
+    for (const std::string_view part : splitAt(listing, ',')) {
         const std::string_view name = withoutBlanksAround(part);
-        if (!name.empty()) installed.push_back(inLowerCase(name));
+        if (!name.empty()) names.push_back(inLowerCase(name));
     }
-    return installed.size() - before;
+    return names;
 }
 
 const char* verdict(bool passed) {
@@ -81,13 +83,24 @@ void XPZ_Manager::logStart() const {
             verdict(logAdClicks));
 }
 
+// The short answer of the first house is left out of the list, though it still counts as a game of
+// that house in the report.
 void XPZ_Manager::UpdateInstalledPackages() {
     note("XPZ Updating Installed Packages");
     installedApps.clear();
-    const std::size_t tovelle = addInstalled(installedApps, "com.tovelle.");
-    const std::size_t yarrowby = addInstalled(installedApps, "com.yarrowbygames.");
-    if (installedApps.empty()) note("Filtered package list was empty!");
+    const std::string tovelle = JarLoader::GetPackageList("com.tovelle.");
+    const std::string yarrowby = JarLoader::GetPackageList("com.yarrowbygames.");
+    const std::string listing = (tovelle.size() < shortestListing ? "" : tovelle) + yarrowby;
+    if (listing.empty()) {
+        note("Filtered package list was empty!");
+    } else {
+        installedApps = namesIn(listing);
+        if (installedApps.empty()) note("No other installed packages found matching filter!");
+    }
+    reportInstalledOnce(namesIn(tovelle).size(), namesIn(yarrowby).size());
+}
 
+void XPZ_Manager::reportInstalledOnce(std::size_t tovelle, std::size_t yarrowby) {
     if (preferences().contains(gamesLoggedKey)) return;
     reportHouseEvent("Total Tovelle games installed", std::to_string(tovelle));
     reportHouseEvent("Total Yarrowby games installed", std::to_string(yarrowby));

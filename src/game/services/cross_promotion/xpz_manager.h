@@ -111,6 +111,7 @@ private:
 
     void logStart() const;
     void UpdateInstalledPackages();
+    static void reportInstalledOnce(std::size_t tovelle, std::size_t yarrowby);
     void saveBeforeLeaving();
     void note(const std::string& line) const;
     void reportTraffic(const char* category, const std::string& packageName,

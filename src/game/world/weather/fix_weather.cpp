@@ -25,6 +25,8 @@ void fixWeather::fix() {
     removeLeftovers();
 }
 
+// The sun is put back on both maps, and its colour too: the night search dims it and a storm tints
+// it wherever they are flown, and either would otherwise outlast its mission.
 void fixWeather::restoreLight() const {
     atmosphere().fogColor = fogColor;
     atmosphere().fogDensity = fogDensity;
