@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/maps/coast/coast.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
@@ -9,6 +10,7 @@
 #include "game/ai/mission_cars/ai_main.h"
 #include "game/ai/traffic/dump_away.h"
 #include "game/core/pads/clignote.h"
+#include "game/core/state/layers.h"
 #include "game/helicopter/equipment/check_spotlight.h"
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/texts/write.h"
@@ -73,12 +75,43 @@ protected:
 
 class KeepingUp : public EachPursuit {};
 class OnWheels : public EachPursuit {};
+class FollowedClosely : public EachPursuit {};
 
 const auto idOf = testing::PrintToStringParamName();
 INSTANTIATE_TEST_SUITE_P(, EachPursuit, testing::Values(2, 3, 6, 7, 12, 13, 14, 17, 18, 19, 20),
                          idOf);
 INSTANTIATE_TEST_SUITE_P(, KeepingUp, testing::Values(2, 13, 17, 19), idOf);
 INSTANTIATE_TEST_SUITE_P(, OnWheels, testing::Values(2, 3, 7, 12, 13, 14, 20), idOf);
+INSTANTIATE_TEST_SUITE_P(, FollowedClosely, testing::Values(19), idOf);
+
+// Whether the helicopter itself, and not the blur of its rotor, stands between the two.
+bool isHiddenByHelicopter(Vec3 eye, Vec3 target) {
+    constexpr int rotorCrossings = 3;
+    const Vec3 sight = unit(target - eye);
+    for (int crossing = 0; crossing <= rotorCrossings; ++crossing) {
+        const auto hit =
+            physics().cast({eye, sight, distance(eye, target) - 2, maskOf(game::layers::player)});
+        if (!hit) return false;
+        if (hit->collider->tag() != rotorTag) return true;
+        eye = hit->point + sight * 0.05f;
+    }
+    return true;
+}
+
+TEST_P(FollowedClosely, TheTargetIsSeldomHiddenBehindTheHelicopter) {
+    int frames = 0, hidden = 0;
+    driver.afterFrame = [&] {
+        const Ref<Object> beacon = findObject("Beacon");
+        if (!beacon) return;
+        ++frames;
+        hidden += isHiddenByHelicopter(findObject("Main Camera")->position(),
+                                       beacon->parent()->position());
+    };
+    flyMission(driver);
+    driver.afterFrame = nullptr;
+    EXPECT_GT(frames, 1000);
+    EXPECT_LT(hidden, frames / 12);
+}
 
 TEST_P(EachPursuit, IsWonAfterAnAbortAndARetry) {
     flyMission(driver, {.mostSeconds = 18});

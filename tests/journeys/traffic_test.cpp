@@ -1,4 +1,5 @@
 // Everything that drives, on the real roads of the maps.
+#include <deque>
 #include <map>
 #include <set>
 
@@ -6,11 +7,13 @@
 #include "content/maps/coast/coast.h"
 #include "content/vehicles/ai_helicopter.h"
 #include "content/vehicles/mission_vehicles.h"
+#include "engine/render/mesh_view.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/world.h"
 #include "game/ai/traffic/ai_checker.h"
 #include "game/ai/traffic/dump_away.h"
 #include "game/ai/traffic/inst_destroy_traffic.h"
+#include "game/ai/traffic/shader_alpha.h"
 #include "game/ai/traffic/vanto_fast_traffic.h"
 #include "game/core/state/layers.h"
 #include "tests/journeys/flying_journey.h"
@@ -79,6 +82,19 @@ protected:
         return distance(roads.nearest(onMap(point)).position, point);
     }
 
+    // Seen once a second: it has left a junction at an angle to the way it came in.
+    bool isTurning(const Object& car, std::deque<float>& headings) const {
+        constexpr std::size_t seconds = 4;
+        constexpr float reach = 30, sharpest = 50;
+        headings.push_back(car.heading());
+        if (headings.size() > seconds) headings.pop_front();
+        const bool nearJunction = std::ranges::any_of(roads.junctions(), [&](Vec3 junction) {
+            return distance(onMap(junction), onMap(car.position())) < reach;
+        });
+        return nearJunction && headings.size() == seconds &&
+               std::abs(angleDifference(headings.front(), headings.back())) > sharpest;
+    }
+
     const RoadGraph& roads = GetParam().map().roads;
 };
 
@@ -101,6 +117,8 @@ TEST_P(OnEveryMap, EveryLaneLiesOnItsRoadAndLeadsOn) {
 TEST_P(OnEveryMap, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
     const Path tour = roads.route(GetParam().stops);
     std::map<std::uint64_t, int> secondsAtRest;
+    std::map<std::uint64_t, std::deque<float>> headings;  // of the last few seconds
+    std::set<std::uint64_t> turned;
     int samples = 0, onBridges = 0;
     for (int second = 0; second < 600; ++second) {
         // It lingers in town, where the junctions are.
@@ -115,15 +133,17 @@ TEST_P(OnEveryMap, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
             ASSERT_LT(offRoad(car.position()), 7);
             ASSERT_GT(car.up().y, 0.9f);
             onBridges += roads.isOnBridge(car.position());
+            if (isTurning(car, headings[life->serial()])) turned.insert(life->serial());
             ++samples;
         }
     }
     EXPECT_GT(secondsAtRest.size(), 150u);
     EXPECT_GT(samples, 600 * 9);
     EXPECT_GT(onBridges, 20);
+    EXPECT_GT(turned.size(), secondsAtRest.size() / 8);
 }
 
-TEST_F(OnTheRoads, ACarStopsForTheHelicopterHonksAndGoesOn) {
+TEST_P(OnEveryMap, ACarStopsForTheHelicopterHonksAndGoesOn) {
     auto& manager = *findOn<VantoFastTraffic>(VantoFastTraffic::objectName);
     const Waypoints_Holder& lane = manager.lane(0);
     manager.posCheckers.clear();
@@ -148,6 +168,23 @@ TEST_F(OnTheRoads, ACarStopsForTheHelicopterHonksAndGoesOn) {
     hoverOver({spot});
     driver.run(4);
     EXPECT_GT(speedOf(car), 8);
+}
+
+// With fourteen cars that went as far as 320 m, some seven were in sight.
+TEST_F(OnTheRoads, APlayerOverTheCitySeesCarsInItsStreets) {
+    constexpr float inSight = 250;
+    int seen = 0, samples = 0;
+    for (int second = 0; second < 90; ++second) {
+        driver.place(city(3, 1).above(70), 0);
+        driver.run(1);
+        if (second < 15) continue;
+        const Vec3 eye = findObject("Main Camera")->position();
+        for (const auto& life : traffic())
+            seen += life->shader->renderObjs.front()->isSeen() &&
+                    distance(life->object().position(), eye) < inSight;
+        ++samples;
+    }
+    EXPECT_GT(seen, samples * 8);
 }
 
 struct Errand {

@@ -1,6 +1,7 @@
 // The canyon's rock and water fit together.
 #include "content/maps/canyon/canyon.h"
 
+#include "game/world/decoration/movers.h"
 #include "tests/content/maps/map_scene.h"
 #include "tests/support/engine_test.h"
 
@@ -53,6 +54,25 @@ TEST_F(Canyon, OpenPlacesAndTheCapsOfMesasCanBeLandedOn) {
     const std::pair<Place, float> open[] = {
         {visitorsPad, 20}, {runway, 14}, {puebloMesa.top(), 22}};
     for (const auto& [place, radius] : open) EXPECT_TRUE(isLevelAndOpen(place, radius, app));
+}
+
+TEST_F(Canyon, TheOilWellsPumpsNod) {
+    std::vector<Ref<SinRotate>> swings = world().findAll<SinRotate>();
+    std::erase_if(swings,
+                  [](const auto& swing) { return swing->object().parent()->name() != "Pumpjack"; });
+    ASSERT_EQ(swings.size(), 5u);
+    const auto headOf = [](const SinRotate& swing) {
+        const Object& beam = *swing.object().findChild("Model");
+        return beam.position() + beam.forward() * 5.0f;
+    };
+    std::vector<Vec3> before;
+    for (const auto& swing : swings) before.push_back(headOf(*swing));
+    run(1);
+    for (std::size_t i = 0; i < swings.size(); ++i) {
+        const Vec3 moved = headOf(*swings[i]) - before[i];
+        EXPECT_GT(std::abs(moved.y), 0.4f);
+        EXPECT_LT(length(onMap(moved)), 0.2f);
+    }
 }
 
 }  // namespace

@@ -10,11 +10,15 @@ using Decoration = EngineTest;
 
 TEST_F(Decoration, ASwingStaysCentredOnItsFirstHeadingAndKeepsItsTilt) {
     Object& sign = createObject("Sign", {.rotation = fromAngles({20, 100, 10})});
-    sign.add<SinRotate>();
+    Object& beam = createObject("Pivot", {.rotation = fromAngles({0, 70, 90})})
+                       .addChild("Beam", {.rotation = fromAngles({0, 30, 0})});
+    for (Object* swinging : {&sign, &beam}) swinging->add<SinRotate>();
     run(pi / 2);
     EXPECT_THAT(sign.angles(), isNear({20, 145, 10}, 0.1f));
+    EXPECT_THAT(anglesOf(beam.localRotation()), isNear({0, 75, 0}, 0.1f));
     run(pi);
     EXPECT_THAT(sign.angles(), isNear({20, 55, 10}, 0.1f));
+    EXPECT_THAT(anglesOf(beam.localRotation()), isNear({0, 345, 0}, 0.1f));
 }
 
 TEST_F(Decoration, WheelsAndTurntablesTurnAboutTheirOwnAxesAtTheirRates) {

@@ -22,7 +22,7 @@ void addCattle(Scenery& scenery, const Plot& range) {
     Random& random = scenery.random;
     scenery.scatter(range, 11, [&](Vec2 point) {
         if (random.chance(0.5f))
-            scenery.add({.clutter = grazingCow(random.chance(0.5f) ? bark : black)},
+            scenery.add(grazingCow(random.chance(0.5f) ? bark : black),
                         scenery.onGround(point, random.around(180)));
     });
 }
@@ -77,6 +77,12 @@ void addMine(Scenery& scenery) {
                     mine.shifted({east, 0, -36}));
 }
 
+void addPumpjack(Scenery& scenery, Place place, float pace) {
+    scenery.add(pumpjack(), place);
+    scenery.movers.push_back({"Pumpjack", place.moved(pumpjackPivot), share(pumpjackBeam(yellow)),
+                              Motion::nodding, pace});
+}
+
 void addOilField(Scenery& scenery) {
     addTrackToRoad(scenery, oilField);
     for (const float east : {-8, 8})
@@ -87,7 +93,7 @@ void addOilField(Scenery& scenery) {
             scenery.onGround(oilField.headed(bearing).ahead(scenery.random.between(38.0f, 58.0f)));
         scenery.addTrack({oilField, well}, 4, dust);
         scenery.pave({{well, 10}, dust, 5});
-        scenery.add(pumpjack(yellow), well.headed(70));
+        addPumpjack(scenery, well.headed(70), lerp(0.8f, 1.2f, bearing / 360));
     }
 }
 

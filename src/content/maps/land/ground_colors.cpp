@@ -1,5 +1,7 @@
 #include "content/maps/land/ground_colors.h"
 
+#include <array>
+
 #include "content/maps/land/in_parallel.h"
 
 namespace content {
@@ -61,6 +63,9 @@ public:
 
 private:
     bool isBehindHill(Vec2 point) const;
+    bool isBuried(Vec3 point) const { return point.y < ground_.heightAt(onMap(point)); }
+    std::vector<Vec3> aboveGround(const std::array<Vec3, 3>& corners) const;
+    Vec3 intoGround(Vec3 from, Vec3 to) const;
     Vec2 shadowOf(Vec3 point) const;
 
     void deepen(int x, int y, float depth) {
@@ -106,15 +111,39 @@ Vec2 Shade::shadowOf(Vec3 point) const {
 // What is underground throws no shadow, nor does a level face that runs into the ground.
 void Shade::cast(const Mesh& mesh) {
     constexpr float levelEnough = 0.95f;
-    const auto isBuried = [&](const Vertex& corner) {
-        return corner.position.y < ground_.heightAt(onMap(corner.position));
-    };
     visitTriangles(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
-        const int buried = isBuried(a) + isBuried(b) + isBuried(c);
-        if (buried == 3 || (buried > 0 && a.normal.y > levelEnough)) return;
-        grid.visitTriangle(shadowOf(a.position), shadowOf(b.position), shadowOf(c.position),
-                           [&](int x, int y) { deepen(x, y, 1); });
+        const std::array corners{a.position, b.position, c.position};
+        const bool isLevel = a.normal.y > levelEnough;
+        if (isLevel && std::ranges::any_of(corners, [&](Vec3 corner) { return isBuried(corner); }))
+            return;
+        const std::vector<Vec3> outline = aboveGround(corners);
+        for (std::size_t corner = 2; corner < outline.size(); ++corner) {
+            grid.visitTriangle(shadowOf(outline[0]), shadowOf(outline[corner - 1]),
+                               shadowOf(outline[corner]), [&](int x, int y) { deepen(x, y, 1); });
+        }
     });
+}
+
+// The corners of the part of a triangle that stands out of the ground, in order.
+std::vector<Vec3> Shade::aboveGround(const std::array<Vec3, 3>& corners) const {
+    std::vector<Vec3> outline;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec3 from = corners[corner], to = corners[(corner + 1) % corners.size()];
+        if (!isBuried(from)) outline.push_back(from);
+        if (isBuried(from) != isBuried(to)) outline.push_back(intoGround(from, to));
+    }
+    return outline;
+}
+
+// Where an edge that has one end underground goes into the ground.
+Vec3 Shade::intoGround(Vec3 from, Vec3 to) const {
+    constexpr int halvings = 12;
+    const bool startsBuried = isBuried(from);
+    for (int halving = 0; halving < halvings; ++halving) {
+        const Vec3 middle = lerp(from, to, 0.5f);
+        (isBuried(middle) == startsBuried ? from : to) = middle;
+    }
+    return lerp(from, to, 0.5f);
 }
 
 void Shade::cast(const Tree& tree, const Bounds& model) {

@@ -78,6 +78,13 @@ void sortBySlope(const Mesh& solid, Mesh& landable, Mesh& obstacles) {
     });
 }
 
+// A hull is no place to land, however level its top.
+void addAll(const Mesh& hull, Mesh& obstacles) {
+    visitTriangles(hull, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        for (const Vertex& corner : {a, b, c}) addCorner(obstacles, corner);
+    });
+}
+
 }  // namespace
 
 Districts mergeIntoDistricts(const std::vector<Prop>& props) {
@@ -89,6 +96,7 @@ Districts mergeIntoDistricts(const std::vector<Prop>& props) {
         merger.add(withoutPattern(prop.clutter), nearTier);
         for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim})
             sortBySlope(*solid, landable, obstacles);
+        addAll(prop.hull, obstacles);
     }
     return {merger.finish(), snug(landable), snug(obstacles)};
 }

@@ -125,10 +125,8 @@ void addPasture(Scenery& scenery, const Plot& field) {
     scenery.pave({field, meadow.shaded(1.04f), 3});
     scenery.addFence(outlineOf(field), railFence, sheep ? wood : white);
     scenery.scatter(field.grown(-6), 14, [&](Vec2 point) {
-        const Shape animal =
-            sheep ? grazingSheep() : grazingCow(random.chance(0.5f) ? rust : black);
-        if (random.chance(0.6f))
-            scenery.add({.clutter = animal}, scenery.onGround(point, random.around(180)));
+        const Prop animal = sheep ? grazingSheep() : grazingCow(random.chance(0.5f) ? rust : black);
+        if (random.chance(0.6f)) scenery.add(animal, scenery.onGround(point, random.around(180)));
     });
 }
 

@@ -28,6 +28,7 @@ enum class Motion {
     sweeping,  // from side to side
     fluttering,
     drifting,
+    nodding,  // about its own x axis
 };
 
 struct Mover {
@@ -35,6 +36,7 @@ struct Mover {
     Place place;
     SharedMesh mesh;
     Motion motion;
+    float pace = 1;  // of its kind's usual speed, so that neighbours fall out of step
 };
 
 class Scenery {

@@ -58,19 +58,37 @@ void setDrifting(Object& object) {
     drift.magnitude = 1.2f;
 }
 
-// What turns is part of a landmark, and is never switched off.
+// A swing turns its heading, so a nodding model hangs under a parent that lies on its side, and is
+// turned upright again. It is seen as far as the frame that holds it.
+Object& addNodding(Object& parent, const Mover& mover) {
+    constexpr Vec3 onItsSide{0, 0, 90};
+    Object& pivot = parent.addChild(
+        mover.name,
+        {mover.place.position, fromAngles(onItsSide + Vec3(0, mover.place.heading, 0))});
+    Object& swing = pivot.addChild("Swing");
+    setSwinging(swing, 0.9f * mover.pace, 10);
+    Object& model = swing.addChild("Model", {.rotation = fromAngles(-onItsSide)});
+    model.layer = layers::largeProps;
+    return model;
+}
+
+// What turns or nods is part of a landmark, and is never switched off.
 void addMover(Object& parent, const Mover& mover, const SharedMaterial& paint) {
-    Object& object = parent.addChild(mover.name, mover.place.pose());
+    Object& object = mover.motion == Motion::nodding
+                         ? addNodding(parent, mover)
+                         : parent.addChild(mover.name, mover.place.pose());
     object.add<MeshView>(mover.mesh, paint);
     switch (mover.motion) {
         case Motion::turning:
             object.add<Muehlenrad>();
             return;
+        case Motion::nodding:
+            return;
         case Motion::sweeping:
-            setSwinging(object, 0.5f, 80);
+            setSwinging(object, 0.5f * mover.pace, 80);
             break;
         case Motion::fluttering:
-            setSwinging(object, 2.4f, 14);
+            setSwinging(object, 2.4f * mover.pace, 14);
             break;
         case Motion::drifting:
             setDrifting(object);

@@ -88,7 +88,7 @@ MissionDefinition boatChase() {
     return {.start = placeAlong(route(), 0).moved({4, 10, -18}),
             .startsInAir = true,
             .topSpeed = 30,
-            .camera = pursuitCamera,
+            .camera = overheadPursuitCamera,
             .build = build};
 }
 

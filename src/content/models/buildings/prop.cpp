@@ -3,7 +3,8 @@
 namespace content {
 
 Prop Prop::placed(const Pose& pose) const {
-    return {walls.placed(pose), body.placed(pose), trim.placed(pose), clutter.placed(pose)};
+    return {walls.placed(pose), body.placed(pose), trim.placed(pose), clutter.placed(pose),
+            hull.placed(pose)};
 }
 
 Prop& Prop::operator+=(const Prop& other) {
@@ -11,6 +12,7 @@ Prop& Prop::operator+=(const Prop& other) {
     body += other.body;
     trim += other.trim;
     clutter += other.clutter;
+    hull += other.hull;
     return *this;
 }
 
@@ -24,6 +26,12 @@ Shape column(float bottomRadius, float topRadius, float height, Color color, int
     std::vector<Vec2> profile{{bottomRadius, 0}, {topRadius, height}};
     if (topRadius > 0) profile.push_back({0, height});
     return lathed(profile, sides).painted(color);
+}
+
+Shape wallBetween(Vec3 from, Vec3 to, Vec2 section) {
+    const Vec3 lift(0, section.y / 2, 0);
+    return box({section.x, section.y, distance(from, to)})
+        .placed({lerp(from, to, 0.5f) + lift, facing(to - from)});
 }
 
 Shape strut(Vec3 from, Vec3 to, float thickness) {

@@ -12,6 +12,7 @@ struct Prop {
     Shape body;     // the same, but in plain colours
     Shape trim;     // solid, and seen from a few hundred metres
     Shape clutter;  // too slight to be solid, and seen only from close by
+    Shape hull;     // never seen: a plain solid in place of the clutter, or of a see-through frame
 
     Prop placed(const Pose& pose) const;
     Prop at(Vec3 position, float heading = 0) const {
@@ -28,6 +29,9 @@ Shape block(Vec3 size, Color color);
 
 // A round tower that stands on the origin and has no underside.
 Shape column(float bottomRadius, float topRadius, float height, Color color, int sides = 8);
+
+// A box between two points on the ground, as thick and as tall as given. It leans with the ground.
+Shape wallBetween(Vec3 from, Vec3 to, Vec2 section);
 
 // A three-sided bar with open ends.
 Shape strut(Vec3 from, Vec3 to, float thickness);

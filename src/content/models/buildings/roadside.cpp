@@ -6,11 +6,12 @@ using namespace palette;
 
 Prop streetLamp() {
     constexpr float height = 7.5f;
-    return {.clutter =
-                (strut({0, -0.5f, 0}, {0, height, 0}, 0.24f) +
-                 strut({0, height, 0}, {0, height + 0.4f, 2}, 0.18f))
-                    .painted(gunmetal) +
-                strut({0, height + 0.3f, 1.4f}, {0, height + 0.3f, 2.7f}, 0.55f).painted(cream)};
+    return {
+        .clutter = (strut({0, -0.5f, 0}, {0, height, 0}, 0.24f) +
+                    strut({0, height, 0}, {0, height + 0.4f, 2}, 0.18f))
+                       .painted(gunmetal) +
+                   strut({0, height + 0.3f, 1.4f}, {0, height + 0.3f, 2.7f}, 0.55f).painted(cream),
+        .hull = block({0.4f, height + 0.6f, 0.4f}, white)};
 }
 
 Prop trafficLight() {
@@ -20,8 +21,9 @@ Prop trafficLight() {
         lights += sheet({0.36f, 0.36f}).turned({90, 0, 0}).at({0, height, 0.22f}).painted(color);
         height += 0.5f;
     }
-    return {.clutter =
-                strut({0, 0, 0}, {0, 3.4f, 0}, 0.2f).painted(gunmetal) + lights.at({0, 3.4f, 0})};
+    return {
+        .clutter = strut({0, 0, 0}, {0, 3.4f, 0}, 0.2f).painted(gunmetal) + lights.at({0, 3.4f, 0}),
+        .hull = block({0.6f, 5, 0.45f}, white)};
 }
 
 Shape parkedCar(Color paint) {
@@ -47,9 +49,11 @@ Shape parkedLorry(Color cab, Color load) {
 Prop railFence(Vec3 from, Vec3 to, Color paint) {
     const Vec3 board(0, 0.2f, 0), low(0, 0.45f, 0);
     const Shape rail = face({from, from + board, to + board, to}).at(low).twoSided();
-    return {.clutter =
-                (rail.inRow(2, {0, 0.5f, 0}) + strut(from - low, from + Vec3(0, 1.35f, 0), 0.22f))
-                    .painted(paint)};
+    constexpr Vec2 section{0.3f, 1.35f};
+    return {.clutter = (rail.inRow(2, {0, 0.5f, 0}) +
+                        strut(from - low, from + Vec3(0, section.y, 0), 0.22f))
+                           .painted(paint),
+            .hull = wallBetween(from, to, section)};
 }
 
 Prop boardFence(Vec3 from, Vec3 to, Color paint) {
@@ -60,10 +64,16 @@ Prop boardFence(Vec3 from, Vec3 to, Color paint) {
 
 Prop pylon() {
     const Vec3 hook = pylonHooks[1];
+    constexpr float footing = 6, top = 0.5f, sunk = 2;
+    const float height = pylonHooks[2].y + sunk;
     const Shape arm = strut({0, hook.y, 0}, hook, 0.35f) + strut({0, hook.y + 3, 0}, hook, 0.25f);
-    return {.trim =
-                (lattice(6, 0.5f, pylonHooks[2].y + 2, 4, 0.4f).at({0, -2, 0}) + arm.withMirror())
-                    .painted(silver)};
+    // The frame alone would let the helicopter through between its bars.
+    const Shape frustum =
+        lathed({{footing / std::sqrt(2.0f), 0}, {top / std::sqrt(2.0f), height}}, 4)
+            .turned({0, 45, 0});
+    return {.trim = (lattice(footing, top, height, 4, 0.4f).at({0, -sunk, 0}) + arm.withMirror())
+                        .painted(silver),
+            .hull = frustum.at({0, -sunk, 0})};
 }
 
 Prop wire(Vec3 from, Vec3 to) {

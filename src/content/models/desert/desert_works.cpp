@@ -10,6 +10,10 @@ using namespace palette;
 
 constexpr Color damConcrete = lerp(concrete, cream, 0.3f).shaded(0.95f);
 
+// Of a pumpjack: the crank that works its beam, and the rod that goes down the well.
+constexpr Vec3 crankCentre{0, 2, -4.2f};
+constexpr float pumpjackRod = 5.6f;
+
 // A point of the dam's dry face. It flares toward its foot, and curves round toward both banks.
 Vec3 onDamFace(float x, float depth) {
     return {x, -depth,
@@ -125,16 +129,26 @@ Prop stockTank() {
                     disc(4, 10).at({0, 1, 0}).painted(lerp(deepWater, shallowWater, 0.6f))};
 }
 
-Prop pumpjack(Color paint) {
+Prop pumpjack() {
+    constexpr float rodTop = 5.4f;
+    return {.trim = block({3, 1.4f, 12}, concrete).at({0, -1, 0}) +
+                    lattice(2.6f, 0.5f, pumpjackPivot.y - 0.2f, 1, 0.3f).painted(gunmetal) +
+                    cylinder(1.6f, 1.6f, 7).turned({0, 0, 90}).at(crankCentre).painted(gunmetal),
+            .clutter = (cylinder(0.3f, 1.2f, 6).at({0, 0.6f, pumpjackRod}) +
+                        strut({0, 0, pumpjackRod}, {0, rodTop, pumpjackRod}, 0.15f))
+                           .painted(black),
+            .hull = block({1, 10, 12}, white)};  // where the beam nods
+}
+
+Shape pumpjackBeam(Color paint) {
+    constexpr float restingTilt = -12;
+    const Vec3 rearEnd(0, -1, -4.6f);
     const Shape walkingBeam = box({0.6f, 0.8f, 10}).painted(paint) +
                               box({0.8f, 3, 1.3f}).at({0, -0.3f, 5.2f}).painted(red);
-    return {.trim = block({3, 1.4f, 12}, concrete).at({0, -1, 0}) +
-                    lattice(2.6f, 0.5f, 6.4f, 1, 0.3f).painted(gunmetal) +
-                    walkingBeam.turned({-12, 0, 0}).at({0, 6.6f, 0}) +
-                    cylinder(1.6f, 1.6f, 7).turned({0, 0, 90}).at({0, 2, -4.2f}).painted(gunmetal),
-            .clutter = (strut({0, 0, 5.6f}, {0, 7, 5.6f}, 0.15f) +
-                        strut({0, 2, -4.2f}, {0, 5.6f, -4.6f}, 0.3f))
-                           .painted(black)};
+    return walkingBeam.turned({restingTilt, 0, 0}) +
+           (strut(rearEnd, crankCentre - pumpjackPivot, 0.3f) +
+            strut({0, -0.6f, pumpjackRod}, {0, -2.8f, pumpjackRod}, 0.1f))
+               .painted(black);
 }
 
 Prop headframe() {

@@ -23,7 +23,11 @@ Shape windpumpWheel();
 inline constexpr Vec3 windpumpHub{0, 15, 1.2f};
 
 Prop stockTank();
-Prop pumpjack(Color paint);
+
+// An oil well's pump. Its beam nods about its own x axis, at the pivot.
+Prop pumpjack();
+Shape pumpjackBeam(Color paint);
+inline constexpr Vec3 pumpjackPivot{0, 6.6f, 0};
 
 // The tower over a mine's shaft, with its winding house. The wheel turns as a windpump's does.
 Prop headframe();

@@ -48,6 +48,25 @@ Prop porch(float width, Color roof) {
                    block({width, 0.25f, depth}, wood).at({0, 0, depth / 2})};
 }
 
+// Its back: a ladder up to the roof, spouts that shed the rain, and a beehive oven.
+Prop adobeBack(Vec3 size, Color plaster) {
+    constexpr float roof = 4, rungSpacing = 0.55f;
+    const float back = -size.z / 2;
+    const Shape rail = strut({0.35f, 0, back - 1.3f}, {0.35f, roof + 0.9f, back - 0.1f}, 0.16f);
+    Shape ladder = rail.withMirror();
+    for (float up = rungSpacing; up < roof; up += rungSpacing) {
+        const float out = back - 1.3f + 1.2f * up / (roof + 0.9f);
+        ladder += strut({-0.35f, up, out}, {0.35f, up, out}, 0.1f);
+    }
+    const Shape spout = block({0.4f, 0.35f, 1.1f}, wood).at({0, roof - 0.45f, back - 0.5f});
+    const Shape oven = lathed({{1.2f, 0}, {1.1f, 0.7f}, {0.65f, 1.3f}, {0, 1.5f}}, 8)
+                           .painted(lerp(plaster, soil, 0.15f)) +
+                       board({0.6f, 0.5f}, bark).at({0, 0, 1.18f});
+    return {.trim = spout.at({-size.x / 4, 0, 0}).withMirror() +
+                    oven.turned({0, 180, 0}).at({size.x / 2 - 1.8f, 0, back - 1.9f}),
+            .clutter = ladder.at({-size.x / 2 + 0.6f, 0, 0}).painted(bark)};
+}
+
 Shape signOnPole(float height, Color paint) {
     const Shape lettering = board({1, 1.6f}, paint).inRow(4, {1.5f, 0, 0}).at({-2.25f, 1, 0.36f});
     const Shape sign = box({7.6f, 3.6f, 0.6f}).at({0, 1.8f, 0}).painted(yellow) +
@@ -65,6 +84,7 @@ Prop adobeHouse(Vec3 size, Random& random) {
         house += adobeRoom({size.x * 0.55f, size.y - 4, size.z * 0.7f}, plaster)
                      .at({size.x * 0.2f, 4, -size.z * 0.12f});
     house.clutter += board({1.5f, 2.6f}, random.oneOf(doorPaints)).at({0, 0, size.z / 2 + 0.08f});
+    house += adobeBack(size, plaster);
     if (random.chance(0.5f)) house += porch(size.x * 0.8f, roofTile).at({0, 0, size.z / 2});
     return house;
 }

@@ -1,11 +1,11 @@
 // Grazing animals, to be seen from the air. They face +z.
 #pragma once
 
-#include "content/models/kit/shape.h"
+#include "content/models/buildings/prop.h"
 
 namespace content {
 
-Shape grazingSheep();
-Shape grazingCow(Color hide);
+Prop grazingSheep();
+Prop grazingCow(Color hide);
 
 }  // namespace content

@@ -48,7 +48,9 @@ Shape palmTree() {
     const Vec3 top(1.2f, 9, 0);
     const Shape halfFrond = face({{0, 0, 0}, {0, 1.2f, 2.2f}, {0.9f, 0.7f, 2.2f}}) +
                             face({{0, 1.2f, 2.2f}, {0, -0.9f, 4.8f}, {0.9f, 0.7f, 2.2f}});
-    return tube({{0, -1, 0}, {0.3f, 4.5f, 0}, top}, 0.3f, 4).painted(wood) +
+    // Deep in the ground, since palms stand on shores, where the ground as it is drawn from afar
+    // can sink below a trunk's foot.
+    return tube({{0, -3, 0}, {0.3f, 4.5f, 0}, top}, 0.3f, 4).painted(wood) +
            halfFrond.withMirror().inRing(7).at(top).painted(green.shaded(0.9f)).twoSided();
 }
 

@@ -21,13 +21,14 @@ public:
     void onFrame() override;
 };
 
-// Swings its heading to either side of the one it starts with.
+// Swings its heading to either side of the one it starts with, in its parent's axes: under a parent
+// that lies on its side, it nods.
 class SinRotate : public Component {
 public:
     float HzX = 1;  // radians of the swing's cycle a second
     float DistX = 45;
 
-    void beforeFirstFrame() override { Init = object().heading(); }
+    void beforeFirstFrame() override { Init = anglesOf(object().localRotation()).y; }
     void onFrame() override;
 
 private:

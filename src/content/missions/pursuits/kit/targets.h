@@ -10,6 +10,8 @@ namespace content {
 
 // Looks over the helicopter, which would otherwise hide just what it is following.
 inline constexpr MissionCamera pursuitCamera{.angle = 19, .aimHeight = 3.3f, .aimRight = 2.2f};
+// Steeper, for a boat that is followed from close above.
+inline constexpr MissionCamera overheadPursuitCamera{.angle = 38, .aimHeight = 3.3f, .aimRight = 4};
 
 // The marker shows while `body` is in view.
 TargetMarker markTarget(MissionBuilder& mission, TargetWatch& script, MeshView& body);

@@ -1,0 +1,62 @@
+// What is too slight to be solid by its own looks still stands in the helicopter's way.
+#include "content/maps/scenery/districts.h"
+
+#include "content/models/buildings/roadside.h"
+#include "content/models/nature/animals.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/core/state/layers.h"
+#include "tests/support/engine_test.h"
+
+namespace content {
+namespace {
+
+using SlightThings = EngineTest;
+
+void addAsScenery(const Prop& prop) {
+    const Districts merged = mergeIntoDistricts({prop});
+    for (const auto& [mesh, layer] :
+         {std::pair{merged.landable, layers::ground}, {merged.obstacles, layers::structure}}) {
+        if (mesh->triangleCount() == 0) continue;
+        Object& object = createObject("Scenery");
+        object.layer = layer;
+        object.add<Collider>({.shape = MeshShape{mesh}});
+    }
+}
+
+TEST_F(SlightThings, AreSolidFromTheSideButNoPlaceToLand) {
+    const struct {
+        const char* name;
+        Prop prop;
+        Vec3 struckAt;  // from the west, 10 m off
+        float reach;    // toward the west
+        bool isOpenAtTheTop = false;
+    } cases[] = {
+        {"lamp", streetLamp(), {0, 4, 0}, 0.2f},
+        {"traffic light", trafficLight(), {0, 4.2f, 0}, 0.3f},
+        {"fence", railFence({0, 0, -3}, {0, 0.4f, 3}, palette::white), {0, 0.9f, 1}, 0.15f},
+        {"sheep", grazingSheep(), {0, 1.1f, 0.2f}, 0.47f},
+        {"cow", grazingCow(palette::black), {0, 1.2f, -0.5f}, 0.57f},
+        {"pylon", pylon(), {0, 12, 0}, 1.72f, true},
+    };
+    const Vec3 west(-10, 0, 0), apart(100, 0, 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        addAsScenery(cases[i].prop.at(apart * static_cast<float>(i)));
+    runSteps(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, prop, struckAt, reach, isOpenAtTheTop] = cases[i];
+        SCOPED_TRACE(name);
+        const Vec3 spot = apart * static_cast<float>(i);
+        const auto struck = physics().cast({spot + struckAt + west, -unit(west), 20});
+        ASSERT_TRUE(struck);
+        EXPECT_NEAR(struck->distance, length(west) - reach, 0.1f);
+        EXPECT_EQ(struck->collider->layer(), layers::structure);
+        if (isOpenAtTheTop) continue;
+        const auto onTop = physics().cast({.from = spot + Vec3(0, 50, struckAt.z)});
+        ASSERT_TRUE(onTop);
+        EXPECT_EQ(onTop->collider->layer(), layers::structure);
+    }
+}
+
+}  // namespace
+}  // namespace content
