@@ -2,12 +2,26 @@
 
 #include <tuple>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 namespace engine {
 namespace {
 
 // Far things have many triangles and hide little. Drawn after the terrain, they are prepared while
 // a software renderer is still filling that in.
 constexpr float farSolidDistance = 100;
+
+// Larger models are cheaper to draw on their own than to move into the world on this thread.
+constexpr std::size_t mostJoinedVertices = 64;
+
+bool isSmall(const Draw& draw) {
+    return draw.mesh && !draw.lines && (*draw.mesh)->vertices.size() <= mostJoinedVertices;
+}
+
+bool joins(const Draw& first, const Draw& next) {
+    return isSmall(first) && isSmall(next) && first.material == next.material &&
+           first.maps == next.maps && first.opacity == next.opacity;
+}
 
 }  // namespace
 
@@ -46,6 +60,47 @@ void DrawQueue::sort() {
         const bool blended = draw.material->transparent() || draw.opacity < 1;
         return std::tuple(draw.order(), blended, blended ? -draw.distance : draw.distance);
     });
+    joinSmallNeighbours();
+}
+
+void DrawQueue::joinSmallNeighbours() {
+    std::vector<Draw> joined;
+    for (std::size_t first = 0; first < draws_.size();) {
+        std::size_t end = first + 1;
+        while (end < draws_.size() && joins(draws_[first], draws_[end])) ++end;
+        if (end == first + 1) {
+            joined.push_back(draws_[first++]);
+            continue;
+        }
+        Draw run = draws_[first];
+        run.mesh = nullptr;
+        run.ownToWorld = Mat4(1);
+        run.firstIndex = scratch_.indices.size();
+        for (; first < end; ++first) writeInWorld(draws_[first]);
+        run.indexCount = scratch_.indices.size() - run.firstIndex;
+        joined.push_back(run);
+    }
+    draws_ = std::move(joined);
+}
+
+// A mirroring pose would turn the model inside out, unless its corners go round the other way.
+void DrawQueue::writeInWorld(const Draw& draw) {
+    const Mesh& mesh = **draw.mesh;
+    const glm::mat3 axes(draw.ownToWorld);
+    const glm::mat3 normals = glm::inverseTranspose(axes);
+    const bool mirrored = glm::determinant(axes) < 0;
+    const auto firstVertex = static_cast<std::uint32_t>(scratch_.vertices.size());
+    for (Vertex vertex : mesh.vertices) {
+        vertex.position = Vec3(draw.ownToWorld * Vec4(vertex.position, 1));
+        vertex.normal = unit(normals * vertex.normal);
+        scratch_.vertices.push_back(vertex);
+    }
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const std::uint32_t second = mesh.indices[corner + 1], third = mesh.indices[corner + 2];
+        scratch_.indices.push_back(firstVertex + mesh.indices[corner]);
+        scratch_.indices.push_back(firstVertex + (mirrored ? third : second));
+        scratch_.indices.push_back(firstVertex + (mirrored ? second : third));
+    }
 }
 
 void DrawQueue::clear() {

@@ -50,6 +50,8 @@ public:
         addStretch(draw);
     }
 
+    // Into drawing order. Small models of one material that then follow each other become one draw,
+    // their corners moved into the world here: a street of parked cars' shadows costs one.
     void sort();
     void clear();
 
@@ -58,6 +60,8 @@ public:
 
 private:
     void addStretch(Draw draw);
+    void joinSmallNeighbours();
+    void writeInWorld(const Draw& draw);
 
     std::vector<Draw> draws_;
     Mesh scratch_;

@@ -1,0 +1,73 @@
+#include "engine/render/draw_queue.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/near.h"
+
+using namespace engine;
+using testing::SizeIs;
+
+namespace {
+
+// One triangle, its corners anticlockwise seen from +z.
+SharedMesh triangle() {
+    Mesh mesh;
+    mesh.vertices = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};
+    mesh.indices = {0, 1, 2};
+    return share(mesh);
+}
+
+Vec3 normalOf(const Mesh& mesh, std::size_t firstIndex) {
+    const auto at = [&](std::size_t corner) {
+        return mesh.vertices[mesh.indices[firstIndex + corner]].position;
+    };
+    return unit(cross(at(1) - at(0), at(2) - at(0)));
+}
+
+}  // namespace
+
+TEST(DrawQueue, SmallNeighboursOfOneMaterialBecomeOneDrawInTheWorld) {
+    const Material paint, glass{.blending = Blending::alpha};
+    const SharedMesh small = triangle();
+    DrawQueue queue;
+    queue.add({.material = &paint,
+               .distance = 1,
+               .mesh = &small,
+               .ownToWorld = Pose{.position = {10, 0, 0}}.matrix()});
+    queue.add({.material = &paint,
+               .distance = 2,
+               .mesh = &small,
+               .ownToWorld = Pose{.position = {20, 0, 0}, .scale = {-1, 1, 1}}.matrix()});
+    queue.add({.material = &glass, .distance = 3, .mesh = &small});
+    queue.sort();
+
+    ASSERT_THAT(queue.draws(), SizeIs(2));
+    const Draw& joined = queue.draws()[0];
+    EXPECT_EQ(joined.mesh, nullptr);
+    EXPECT_EQ(joined.indexCount, 6U);
+    const Mesh& scratch = queue.scratch();
+    EXPECT_THAT(scratch.vertices[1].position, isNear({11, 0, 0}));
+    EXPECT_THAT(scratch.vertices[4].position, isNear({19, 0, 0}));
+    // The mirrored copy still faces +z, as the renderer would have drawn it.
+    EXPECT_THAT(normalOf(scratch, 0), isNear({0, 0, 1}));
+    EXPECT_THAT(normalOf(scratch, 3), isNear({0, 0, 1}));
+    EXPECT_EQ(queue.draws()[1].mesh, &small);
+}
+
+TEST(DrawQueue, WhatComesBetweenOrIsLargeIsDrawnOnItsOwn) {
+    const Material paint, matt;
+    const SharedMesh small = triangle();
+    Mesh many;
+    for (int copy = 0; copy < 30; ++copy) many.add(*small, Pose{.position = {0, 0, 0.1f * copy}});
+    const SharedMesh large = share(many);
+    DrawQueue queue;
+    for (const auto& [material, mesh] : {std::pair{&paint, &small},
+                                         {&matt, &small},
+                                         {&paint, &small},
+                                         {&paint, &large},
+                                         {&paint, &large}})
+        queue.add({.material = material, .mesh = mesh});
+    queue.sort();
+    EXPECT_THAT(queue.draws(), SizeIs(5));
+    EXPECT_TRUE(queue.scratch().indices.empty());
+}
