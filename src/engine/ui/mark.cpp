@@ -33,7 +33,8 @@ public:
         if (mark.picture.border().total() != Vec2(0)) return addSlices(mark.picture);
 
         const Vec2 scale = area_.size() / (mark.picture.size() * mark.part.size());
-        addQuad(styleOf(mark.picture, std::max(scale.x, scale.y)), area_, mark.part, brush_.tint);
+        const PlacedPicture placed = placedAt(mark.picture, std::max(scale.x, scale.y));
+        addQuad(styleOf(placed), area_, partOf(placed, mark.part), brush_.tint);
     }
 
     void operator()(const TextMark& mark) const {
@@ -55,8 +56,17 @@ public:
     }
 
 private:
-    OverlayStyle styleOf(const Picture& picture, float scale) const {
-        return {.texture = picture.texture(scale * brush_.pixelsPerUnit), .clip = brush_.clip};
+    PlacedPicture placedAt(const Picture& picture, float scale) const {
+        return picture.placed(scale * brush_.pixelsPerUnit);
+    }
+
+    OverlayStyle styleOf(const PlacedPicture& placed) const {
+        return {.texture = placed.texture, .clip = brush_.clip};
+    }
+
+    // A part of the picture, in fractions of it, as a part of its texture.
+    static Rect partOf(const PlacedPicture& placed, const Rect& part) {
+        return part.scaled(placed.uv.size()).moved(placed.uv.origin());
     }
 
     void addSlices(const Picture& picture) const {
@@ -66,10 +76,11 @@ private:
             border.scaled(std::min({1.0f, area_.width / std::max(border.total().x, 1.0f),
                                     area_.height / std::max(border.total().y, 1.0f)}));
         const Rect whole{0, 0, picture.size().x, picture.size().y};
-        const OverlayStyle style = styleOf(picture, 1);
+        const PlacedPicture placed = placedAt(picture, 1);
         for (int piece = 0; piece < pieces; ++piece) {
             const Rect uv = sliceOf(whole, border, piece).scaled(1.0f / whole.size());
-            addQuad(style, sliceOf(area_, shownBorder, piece), uv, brush_.tint);
+            addQuad(styleOf(placed), sliceOf(area_, shownBorder, piece), partOf(placed, uv),
+                    brush_.tint);
         }
     }
 

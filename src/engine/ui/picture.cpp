@@ -7,6 +7,7 @@
 #include "engine/fault.h"
 #include "engine/storage/asset_files.h"
 #include "engine/storage/xml.h"
+#include "engine/ui/picture_atlas.h"
 #include "engine/ui/svg_strips.h"
 
 namespace engine {
@@ -54,17 +55,28 @@ public:
     Vec2 size() const { return size_; }
 
     const SharedTexture& texture(float scale) {
-        const int width = widthAt(scale);
-        const auto near = byWidth_.lower_bound(width);
-        if (near != byWidth_.end() && near->first <= width * mostShrinking) return near->second;
+        const int width = chooseWidth(byWidth_, scale);
+        if (const auto made = byWidth_.find(width); made != byWidth_.end()) return made->second;
+        return byWidth_[width] = share(rasterised(width), sampling);
+    }
 
-        // A picture that is shown at several sizes may be growing, so it is given room to grow.
-        return rasterise(byWidth_.empty() ? width : widthAt(scale * std::sqrt(mostShrinking)));
+    const PlacedPicture& placed(float scale) {
+        const int width = chooseWidth(placedByWidth_, scale);
+        if (const auto made = placedByWidth_.find(width); made != placedByWidth_.end())
+            return made->second;
+        Image image = rasterised(width);
+        const std::optional<PlacedPicture> shared = pictureAtlas().place(image);
+        return placedByWidth_[width] =
+                   shared.value_or(PlacedPicture{share(std::move(image), sampling)});
     }
 
     void dropLargeTextures() {
         std::erase_if(byWidth_, [](const auto& entry) {
             return entry.second->width() * entry.second->height() > largeArea;
+        });
+        std::erase_if(placedByWidth_, [](const auto& entry) {
+            const auto& [texture, uv] = entry.second;
+            return uv.width * texture->width() * uv.height * texture->height() > largeArea;
         });
     }
 
@@ -75,15 +87,28 @@ private:
         return std::max(1, roundToInt(size_.x * limited));
     }
 
-    const SharedTexture& rasterise(int width) {
+    // One already made that is near enough, or the width to make.
+    template <class Made>
+    int chooseWidth(const std::map<int, Made>& made, float scale) const {
+        const int width = widthAt(scale);
+        const auto near = made.lower_bound(width);
+        if (near != made.end() && near->first <= width * mostShrinking) return near->first;
+        // A picture that is shown at several sizes may be growing, so it is given room to grow.
+        return made.empty() ? width : widthAt(scale * std::sqrt(mostShrinking));
+    }
+
+    Image rasterised(int width) const {
         std::optional<Image> image = rasteriseInStrips(svg_, size_, width);
         require(image.has_value(), "a drawing cannot be read");
-        return byWidth_[width] = share(std::move(*image), {.repeats = false, .mipmaps = false});
+        return std::move(*image);
     }
+
+    static constexpr Sampling sampling{.repeats = false, .mipmaps = false};
 
     std::string svg_;
     Vec2 size_;
     std::map<int, SharedTexture> byWidth_;
+    std::map<int, PlacedPicture> placedByWidth_;
 };
 
 Picture Picture::load(std::string_view name) {
@@ -123,6 +148,10 @@ Vec2 Picture::size() const {
 
 SharedTexture Picture::texture(float scale) const {
     return drawing_ ? drawing_->texture(scale) : texture_;
+}
+
+PlacedPicture Picture::placed(float scale) const {
+    return drawing_ ? drawing_->placed(scale) : PlacedPicture{texture_};
 }
 
 }  // namespace engine

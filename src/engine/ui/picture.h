@@ -8,6 +8,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/align.h"
+#include "engine/ui/picture_atlas.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
 
     // Its pixels, for showing it at `scale` pixels to each of its own units.
     SharedTexture texture(float scale = 1) const;
+    // The same, where the interface draws it: a small drawing shares a texture with others.
+    PlacedPicture placed(float scale = 1) const;
 
     explicit operator bool() const { return texture_ || drawing_; }
     bool operator==(const Picture& other) const {

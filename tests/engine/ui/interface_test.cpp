@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/overlay_list.h"
@@ -174,7 +176,12 @@ TEST_F(InterfaceTest, ASlicedDrawingKeepsItsCornersAndIsRasterisedForTheScreen) 
     const OverlayList list = userInterface().overlay();
     EXPECT_EQ(list.mesh().triangleCount(), 18U);
     EXPECT_THAT(list.mesh().vertices[2].position, isNear({15, 15, 0}));
-    EXPECT_EQ(list.batches()[0].style.texture->width(), 45);
+    // Drawn 45 pixels wide, wherever it lies in its texture.
+    const auto [left, right] =
+        std::ranges::minmax(list.mesh().vertices | std::views::transform([](const Vertex& vertex) {
+                                return vertex.uv.x;
+                            }));
+    EXPECT_FLOAT_EQ((right - left) * list.batches()[0].style.texture->width(), 45);
 }
 
 TEST(TouchInterface, AButtonAnswersASecondFingerButNotACancelledOne) {
