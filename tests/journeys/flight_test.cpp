@@ -114,13 +114,7 @@ protected:
 };
 
 TEST_F(ByTouch, ANewPlayerWinsTheTutorialAndTheRingCourse) {
-    enterMap(driver);
-    flyMission(driver);
-    clickWhenShown(driver, "onClickWinEndMission");
-    Pilot(driver, 120).fly([](Pilot& pilot) { pilot.landAt(content::coast::map().padOf(4)); });
-    clickWhenShown(driver, "onClickLaunchMission");
-    flyMission(driver);
-    clickWhenShown(driver, "onClickWinEndMission");
+    ASSERT_NO_FATAL_FAILURE(winTutorialAndRingCourse());
     driver.restart();
     EXPECT_EQ(std::tuple(bestRating(1), bestRating(4), Config::STARS), std::tuple(3, 3, 6));
 }

@@ -1,6 +1,7 @@
 // The fixture for journeys that go on a map.
 #pragma once
 
+#include "content/maps/coast/coast.h"
 #include "driver/pilot/flight_plans.h"
 #include "driver/routes.h"
 #include "engine/storage/preferences.h"
@@ -35,6 +36,22 @@ protected:
     }
     static game::HelicopterController& helicopter() { return *manager().myHeli; }
     static engine::Vec3 position() { return helicopter().object().position(); }
+
+    // As a new player begins: the tutorial, which the first flight starts in, and then the ring
+    // course from its pad, both won.
+    void winTutorialAndRingCourse() {
+        tools::enterMap(driver);
+        ASSERT_EQ(game::currentMissionType(), game::Config::typeTutorial);
+        tools::flyMission(driver);
+        tools::clickWhenShown(driver, "onClickWinEndMission");
+
+        tools::Pilot(driver, 120).fly([](tools::Pilot& pilot) {
+            pilot.landAt(content::coast::map().padOf(4));
+        });
+        tools::clickWhenShown(driver, "onClickLaunchMission");
+        tools::flyMission(driver);
+        tools::clickWhenShown(driver, "onClickWinEndMission");
+    }
 
     // Dives into the ground from where it is.
     void crash() {

@@ -21,16 +21,7 @@ Vec3 respawnOfRingCourse() {
 using NewPlayer = FlyingJourney;
 
 TEST_F(NewPlayer, WinsTheTutorialAndTheRingCourseAndKeepsBothAfterARestart) {
-    enterMap(driver);
-    ASSERT_EQ(currentMissionType(), Config::typeTutorial);
-    flyMission(driver);
-    clickWhenShown(driver, "onClickWinEndMission");
-
-    Pilot(driver, 120).fly([](Pilot& pilot) { pilot.landAt(content::coast::map().padOf(4)); });
-    clickWhenShown(driver, "onClickLaunchMission");
-    flyMission(driver);
-    clickWhenShown(driver, "onClickWinEndMission");
-
+    ASSERT_NO_FATAL_FAILURE(winTutorialAndRingCourse());
     driver.restart();
     enterMap(driver);
     EXPECT_TRUE(isInFreeFlight()) << "the tutorial is only forced once";

@@ -13,6 +13,7 @@
 #include "engine/ui/interface.h"
 #include "game/core/state/phase.h"
 #include "game/services/settings/settings_file.h"
+#include "game/world/quality/manage_quality.h"
 
 namespace tools {
 

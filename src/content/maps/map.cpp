@@ -1,8 +1,27 @@
 #include "content/maps/map.h"
 
+#include "content/maps/stage/kept_stage.h"
 #include "engine/fault.h"
+#include "engine/geometry/height_field.h"
 
 namespace content {
+
+float Map::groundHeight(Vec2 point) const {
+    return making.landform()->heightAt(point);
+}
+
+SharedTexture Map::minimap() const {
+    return keptStage(making.stage)->minimap();
+}
+
+void Map::prepare() const {
+    keptStage(making.stage);
+}
+
+void Map::build() const {
+    keptStage(making.stage)->build();
+    making.addWater();
+}
 
 Place Map::padOf(int mission) const {
     const auto site = std::ranges::find(pads, mission, &PadSite::mission);

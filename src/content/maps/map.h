@@ -5,7 +5,13 @@
 #include "content/maps/roads/road_graph.h"
 #include "engine/render/texture.h"
 
+namespace engine {
+class HeightField;
+}
+
 namespace content {
+
+class Stage;
 
 // Every map is a square of this side, centred on the origin.
 inline constexpr float mapSide = 3000;
@@ -23,6 +29,17 @@ struct BonusStarSite {
     Vec3 position;
 };
 
+// How a map is made, apart from where its places are.
+struct MapMaking {
+    const std::shared_ptr<const engine::HeightField>& (*landform)();
+
+    // All that is slow to make. It is made for any thread, and kept.
+    Stage (*stage)();
+
+    // Whatever the stage leaves out, once it is built: the sea, lakes and rivers.
+    void (*addWater)();
+};
+
 struct Map {
     int number;
     Place start;
@@ -31,17 +48,19 @@ struct Map {
     std::vector<BonusStarSite> bonusStars;
     const RoadGraph& roads;
 
+    MapMaking making;
+
     // Of the terrain alone, also under water and under bridges.
-    float (*groundHeight)(Vec2 point);
+    float groundHeight(Vec2 point) const;
 
     // From above with north up, the whole map.
-    SharedTexture (*minimap)();
+    SharedTexture minimap() const;
 
     // The slow part of loading, for any thread. What it has not made is made when first needed.
-    void (*prepare)();
+    void prepare() const;
 
     // Makes the land, water, sky, weather, edges and scenery. "Main Camera" must exist.
-    void (*build)();
+    void build() const;
 
     // A mission that has no pad here is a Fault.
     Place padOf(int mission) const;

@@ -151,7 +151,6 @@ public:
     // Where it is shown in this frame. What a physics step has moved is shown between its last two
     // poses, so whatever follows it from a frame callback should follow this.
     Pose drawnPose() const;
-    Mat4 drawnMatrix() const { return drawnPose().matrix(); }
 
     // Makes this step's move a jump, which is not blended. Long moves are taken for jumps anyway.
     void markJump();

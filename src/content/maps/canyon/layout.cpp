@@ -149,10 +149,7 @@ const Map& map() {
                             .pads = {{21, onPlain(125, 215, 305)}},
                             .bonusStars = bonusStarSites(),
                             .roads = roads(),
-                            .groundHeight = [](Vec2 point) { return landform()->heightAt(point); },
-                            .minimap = minimap,
-                            .prepare = prepare,
-                            .build = build};
+                            .making = making};
     return canyon;
 }
 

@@ -1,6 +1,6 @@
 #include "content/maps/canyon/making.h"
 
-#include "content/maps/stage/kept_stage.h"
+#include "content/maps/stage/stage.h"
 #include "content/maps/stage/water.h"
 
 namespace content::canyon {
@@ -30,23 +30,16 @@ Stage makeStage() {
                                 .distantHeight = plainHeight});
 }
 
-}  // namespace
-
-SharedTexture minimap() {
-    return keptStage(makeStage)->minimap();
-}
-
-void prepare() {
-    keptStage(makeStage);
-}
-
-void build() {
+void addWater() {
     constexpr Vec2 reservoirSize{1040, 700};
-    keptStage(makeStage)->build();
     const Vec2 middle = places::damCrest.ahead(reservoirSize.y / 2).spot();
     addStillWater("Reservoir", {{atHeight(middle, reservoirLevel)}, reservoirSize});
     addRiver(river(), riverWidth);
     addSpillway();
 }
+
+}  // namespace
+
+constexpr MapMaking making{.landform = landform, .stage = makeStage, .addWater = addWater};
 
 }  // namespace content::canyon

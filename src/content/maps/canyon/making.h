@@ -40,8 +40,6 @@ void addSpillway();
 
 // ---- The whole, which is made once, when it is first asked for
 
-SharedTexture minimap();
-void prepare();
-void build();
+extern const MapMaking making;
 
 }  // namespace content::canyon

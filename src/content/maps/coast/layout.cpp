@@ -123,10 +123,7 @@ const Map& map() {
                            .pads = padSites(),
                            .bonusStars = bonusStarSites(),
                            .roads = roads(),
-                           .groundHeight = [](Vec2 point) { return landform()->heightAt(point); },
-                           .minimap = minimap,
-                           .prepare = prepare,
-                           .build = build};
+                           .making = making};
     return coast;
 }
 

@@ -1,6 +1,6 @@
 #include "content/maps/coast/making.h"
 
-#include "content/maps/stage/kept_stage.h"
+#include "content/maps/stage/stage.h"
 #include "content/maps/stage/water.h"
 
 namespace content::coast {
@@ -32,18 +32,7 @@ Plot waterFrom(float edge, Vec3 middle, float width) {
     return {Place{middle}, Vec2(width, 2 * std::abs(middle.z - edge))};
 }
 
-}  // namespace
-
-SharedTexture minimap() {
-    return keptStage(makeStage)->minimap();
-}
-
-void prepare() {
-    keptStage(makeStage);
-}
-
-void build() {
-    keptStage(makeStage)->build();
+void addWater() {
     addStillWater("Sea", waterFrom(seaInlet, {0, seaLevel, -2400}, 8600));
     addStillWater("Lake", waterFrom(lakeOutlet, places::lake.shifted({-50, 0, 40}), 520));
     const Path& middle = river();
@@ -51,5 +40,9 @@ void build() {
                        distanceAlong(middle, places::underSouthBridge.spot())),
              riverWidth);
 }
+
+}  // namespace
+
+constexpr MapMaking making{.landform = landform, .stage = makeStage, .addWater = addWater};
 
 }  // namespace content::coast

@@ -41,8 +41,6 @@ void addWilds(Scenery& scenery);
 
 // ---- The whole, which is made once, when it is first asked for
 
-SharedTexture minimap();
-void prepare();
-void build();
+extern const MapMaking making;
 
 }  // namespace content::coast

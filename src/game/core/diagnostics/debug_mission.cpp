@@ -9,6 +9,7 @@
 #include "game/core/utilities/orrin_utils.h"
 #include "game/helicopter/flight/helicopter_controller.h"
 #include "game/interface/interface_scale.h"
+#include "game/world/quality/manage_quality.h"
 
 namespace game {
 

@@ -29,6 +29,7 @@
 #include "game/menus/garage/garage_analytics.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/cross_promotion/xpz_manager.h"
+#include "game/world/quality/manage_quality.h"
 
 namespace game {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/menus/dialogs/win_gui.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/cross_promotion/xpz_manager.h"
+#include "game/world/quality/manage_quality.h"
 #include "game/world/weather/fix_weather.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "game/core/state/progress.h"
 #include "game/core/utilities/cos_sin_fast.h"
 #include "game/core/utilities/orrin_utils.h"
+#include "game/world/quality/manage_quality.h"
 
 namespace game {
 namespace {

@@ -20,6 +20,16 @@ namespace game {
 
 class Toast;
 
+// The values of Config::PadMode.
+inline constexpr int padModeSticks = 0;
+inline constexpr int padModeSwapped = 1;
+inline constexpr int padModeTilt = 2;
+
+// The values of Config::Quality.
+inline constexpr int qualityLow = -1;
+inline constexpr int qualityNormal = 0;
+inline constexpr int qualityHigh = 1;
+
 struct Config {
     Config() = delete;
 

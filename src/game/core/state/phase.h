@@ -1,17 +1,9 @@
-// The questions about the phase that many components ask, and the words for Config's plain numbers.
+// The questions about the phase and the mission in hand that many components ask.
 #pragma once
 
 #include "game/core/state/config.h"
 
 namespace game {
-
-inline constexpr int padModeSticks = 0;
-inline constexpr int padModeSwapped = 1;
-inline constexpr int padModeTilt = 2;
-
-inline constexpr int qualityLow = -1;
-inline constexpr int qualityNormal = 0;
-inline constexpr int qualityHigh = 1;
 
 inline bool isInGame() {
     return Config::Step == Config::stepInGame;
@@ -37,11 +29,6 @@ inline bool isMissionUnderWay() {
 
 inline int currentMissionType() {
     return Config::currentMISSION ? Config::currentMISSION->Type : Config::typeFreeFlight;
-}
-
-// Brings the refresh pulse forward to the next frame, after a jump across the map.
-inline void requestRefreshPulse() {
-    Config::refreshObjectQualityTime = 999;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/painter.h"
 #include "game/ai/traffic/vanto_fast_traffic.h"
 #include "game/core/state/phase.h"
+#include "game/world/quality/manage_quality.h"
 
 namespace game {
 namespace {

@@ -72,4 +72,9 @@ void ManageQuality::chooseValues(float fraction) {
     TreeFadeBillboard = between(TreeFadeBillboard_C);
 }
 
+void requestRefreshPulse() {
+    constexpr float longOverdue = 999;
+    Config::refreshObjectQualityTime = longOverdue;
+}
+
 }  // namespace game

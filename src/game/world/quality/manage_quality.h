@@ -53,4 +53,7 @@ private:
     Ref<Camera> mainCamera;
 };
 
+// Brings the refresh pulse forward to the next frame, after a jump across the map.
+void requestRefreshPulse();
+
 }  // namespace game
