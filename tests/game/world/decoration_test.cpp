@@ -1,4 +1,5 @@
 #include "game/world/decoration/clean_up.h"
+#include "game/world/decoration/colours.h"
 #include "game/world/decoration/movers.h"
 #include "game/world/decoration/texture_animators.h"
 #include "tests/support/engine_test.h"
@@ -65,4 +66,27 @@ TEST_F(Decoration, OnlyThePlayerKnocksAKinematicPropLoose) {
 }
 
 }  // namespace
+
+TEST_F(Decoration, ColoursAreNotedFromAPictureAndSetOnTheLastBoxesMaterials) {
+    Object& badge = createObject("Badge");
+    auto& noted = badge.add<clr>();
+    noted.img = badge.add<PictureWidget>(PictureDefinition{});
+    noted.img->color = Color{0.25f, 0.5f, 0.75f, 1};
+    run(0.1f);
+    EXPECT_THAT(noted.clrs, testing::ElementsAre(0.25f, 0.5f, 0.75f, 1));
+
+    const SharedMaterial older = makeMaterial({}), first = makeMaterial({}),
+                         second = makeMaterial({});
+    for (const std::vector<SharedMaterial>& materials : {std::vector{older}, {first, second}}) {
+        Object& box = createObject("Box");
+        box.setActive(false);
+        box.add<ColorBox>().mt = materials;
+        box.setActive(true);
+    }
+    ColorBox::SetColors(colors::red);
+    EXPECT_EQ(first->color, colors::red);
+    EXPECT_EQ(second->color, colors::red);
+    EXPECT_NE(older->color, colors::red);
+}
+
 }  // namespace game
