@@ -1,5 +1,7 @@
 #include "content/missions/pursuits/kit/night.h"
 
+#include <numbers>
+
 #include "content/models/kit/solids.h"
 #include "content/models/markers/markers.h"
 #include "content/palette.h"
@@ -20,15 +22,19 @@ constexpr float catchingRange = 65;
 Shape moonAndStars(Vec3 toMoon) {
     constexpr float away = 80;
     constexpr int starCount = 350;
-    const auto spot = [](Vec3 direction, float radius, int sides) {
-        return disc(radius, sides).placed({direction * away, turnBetween(worldUp, -direction)});
+    const auto facingIn = [](const Shape& shape, Vec3 direction) {
+        return shape.placed({direction * away, turnBetween(worldUp, -direction)});
+    };
+    // A star is a diamond of two triangles.
+    const auto star = [](float radius) {
+        return sheet(Vec2(radius * std::numbers::sqrt2_v<float>)).turned({0, 45, 0});
     };
     Random random(7);
-    Shape sky = spot(toMoon, 3, 24).painted(palette::cream);
-    for (int star = 0; star < starCount; ++star) {
+    Shape sky = facingIn(disc(3, 24), toMoon).painted(palette::cream);
+    for (int count = 0; count < starCount; ++count) {
         const Vec3 angles(-toDegrees(std::asin(random.between(0.08f, 1.0f))), random.around(180),
                           0);
-        sky += spot(fromAngles(angles) * worldForward, random.between(0.08f, 0.19f), 4)
+        sky += facingIn(star(random.between(0.08f, 0.19f)), fromAngles(angles) * worldForward)
                    .painted(colors::white.withAlpha(random.between(0.4f, 1.0f)));
     }
     return sky;
