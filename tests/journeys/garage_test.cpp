@@ -2,6 +2,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_view.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "game/core/state/progress.h"
 #include "game/menus/display/showroom.h"
@@ -233,6 +234,20 @@ TEST_F(Garage, AVisitAfterTheInvitationIsReportedAsSuch) {
     turnTo(2);
     driver.click("clickStarCar");
     EXPECT_THAT(reports(), Contains("Buy Car using stars 2"));
+}
+
+// The application can be sent away between the click and the garage's first frame.
+TEST_F(Garage, AndTheMapAfterItRunEvenIfTheApplicationPausedOnTheWay) {
+    enterFreeFlight(driver);
+    driver.click("onClick_GarageGameplay");
+    driver.pause();
+    driver.resume();
+    driver.run(0.5);
+    ASSERT_EQ(driver.scene(), "Garage");
+    EXPECT_EQ(gameClock().timeScale, 1);
+    driver.click("clickPlay");
+    driver.run(2);
+    EXPECT_EQ(Config::Step, Config::stepInGameButNotReady) << "the controls have been shown";
 }
 
 TEST_F(Garage, TheHangarOnlyStopsTheEngineDuringAMission) {

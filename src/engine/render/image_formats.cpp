@@ -25,6 +25,16 @@ void startCodecs() {
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+// SDL keeps each thread's last error, and frees it only on the threads that it started itself.
+// Pictures are also decoded on ours, so each of them gives that back when it ends.
+struct ThreadErrorRelease {
+    ~ThreadErrorRelease() { SDL_TLSCleanup(); }
+};
+
+void releaseErrorAtThreadEnd() {
+    thread_local const ThreadErrorRelease release;
+}
+
 std::optional<Image> imageOf(const OwnedSurface& surface) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
     const OwnedSurface rgba =
@@ -41,6 +51,7 @@ std::optional<Image> imageOf(const OwnedSurface& surface) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     startCodecs();
+    releaseErrorAtThreadEnd();
     const OwnedStream stream = streamOf(bytes);
     if (!stream) return std::nullopt;
     if (IMG_isPNG(stream.get())) return imageOf(own(IMG_LoadPNG_RW(stream.get())));
@@ -49,6 +60,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 std::optional<Image> Image::fromSvg(std::string_view svg, int width, int height) {
+    releaseErrorAtThreadEnd();
     const OwnedStream stream = streamOf(svg);
     if (!stream) return std::nullopt;
     return imageOf(own(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
@@ -56,6 +68,7 @@ std::optional<Image> Image::fromSvg(std::string_view svg, int width, int height)
 
 bool Image::writePng(const std::string& path) const {
     startCodecs();
+    releaseErrorAtThreadEnd();
     const OwnedSurface surface = own(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
                                            width_ * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));

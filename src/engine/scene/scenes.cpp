@@ -55,9 +55,13 @@ std::shared_ptr<SceneLoad> Scenes::loadInBackground(std::string_view name) {
     return pending_;
 }
 
+bool Scenes::isSwitchDue() const {
+    return pending_ && (pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared()));
+}
+
 void Scenes::switchIfDue(const std::function<void()>& between) {
     std::erase_if(dropped_, [](const auto& load) { return load->isPrepared(); });
-    if (!pending_ || !(pendingIsUrgent_ || (pending_->allowed_ && pending_->isPrepared()))) return;
+    if (!isSwitchDue()) return;
 
     const std::shared_ptr<SceneLoad> load = std::exchange(pending_, nullptr);
     load->finishPreparing();

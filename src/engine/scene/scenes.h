@@ -62,6 +62,9 @@ public:
 
     const std::string& currentName() const { return currentName_; }
 
+    // Whether another scene takes this one's place at the start of the next frame.
+    bool isSwitchDue() const;
+
     // `between` runs when the old scene has gone and before the new one is built.
     void switchIfDue(const std::function<void()>& between);
 

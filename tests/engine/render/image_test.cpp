@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <cstdio>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ TEST(Image, SurvivesAPngFileButNotADamagedOne) {
     for (const std::string& bad :
          {bytes.substr(0, bytes.size() / 2), std::string(), std::string("<html>")})
         EXPECT_FALSE(Image::decode(bad));
+    // Pictures from outside are decoded on threads of their own, which a failure must not outlive.
+    std::thread([&] { EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2))); }).join();
     EXPECT_FALSE(image.writePng(path + "/no/such/folder.png"));
 }
 

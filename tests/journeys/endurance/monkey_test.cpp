@@ -6,6 +6,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game/core/pads/start_mission.h"
 #include "tests/journeys/flying_journey.h"
 
 // The sanitizer has its own allocator, and is asked instead when it is there.
@@ -37,19 +38,34 @@ protected:
 
     static int seed() { return setting("MONKEY_FIRST_SEED", 1) + GetParam(); }
 
-    // Models, pictures and sounds are made when first needed and then kept, which is no growth.
-    void visitBothMaps(Monkey& monkey) {
+    // Models, pictures and sounds are made when first needed and then kept, which is no growth. So
+    // before anything is counted, the garage is visited, each map entered and each of its missions
+    // begun and abandoned.
+    void visitEverything(Monkey& monkey) {
+        clickWhenShown(driver, "onClickGarage");
+        clickWhenShown(driver, "clickBack");
         for (const int map : {2, 1}) {
-            enterMap(driver, map);
+            enterFreeFlight(driver, map);
+            for (const int pad : padsHere()) {
+                startMission(driver, pad);
+                driver.press(Button::back);
+                clickWhenShown(driver, "onClick_Retry");
+            }
             ASSERT_TRUE(monkey.findWayToMenu());
         }
+    }
+
+    static std::vector<int> padsHere() {
+        std::vector<int> ids;
+        for (const Ref<game::StartMission>& pad : manager().allMission) ids.push_back(pad->ID);
+        return ids;
     }
 };
 
 TEST_P(MonkeyPlay, NeverBreaksTheGameOrGetsStuck) {
     constexpr double firstUseAllowance = 16;
     Monkey monkey(driver, seed());
-    visitBothMaps(monkey);
+    visitEverything(monkey);
     const std::size_t objects = world().objectCount();
     const double memory = mebibytesInUse();
 

@@ -67,6 +67,8 @@ void PauseGui::askForPause() {
 }
 
 void PauseGui::pause() {
+    // Time stopped now would stay stopped in the next scene, where no pause screen can start it.
+    if (scenes().isSwitchDue()) return;
     Config::LastStep = std::exchange(Config::Step, Config::stepPause);
     lastControlActive = allControl->isActive();
     allControl->setActive(false);
