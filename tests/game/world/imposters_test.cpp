@@ -43,6 +43,16 @@ TEST_F(Pictures, TheBillboardToolFillsItsPictureWithTheObject) {
         EXPECT_THAT(picture.at(x, y), looksLike(colors::blue));
 }
 
+TEST_F(Pictures, TheBillboardToolLeavesAnObjectWithoutAMeshAndTheCameraAlone) {
+    bool taken = false;
+    auto& tool = eye.add<CreateBB>();
+    tool.objectToRender = createObject("Empty");
+    tool.onPicture = [&](const Image&) { taken = true; };
+    runFrames(2);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(camera.lens.orthographic);
+}
+
 class Imposters : public Pictures {
 protected:
     Imposter& addImposter(Vec3 position) { return addTower(position).add<Imposter>(); }

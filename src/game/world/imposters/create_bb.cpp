@@ -7,8 +7,9 @@
 
 namespace game {
 
+// Without a mesh there are no bounds to frame, and the camera is left alone.
 void CreateBB::beforeFirstFrame() {
-    if (objectToRender) startRoutine(photograph());
+    if (objectToRender && objectToRender->get<MeshView>()) startRoutine(photograph());
 }
 
 Routine CreateBB::photograph() {
