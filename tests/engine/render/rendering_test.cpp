@@ -224,14 +224,18 @@ TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
                      .distanceField = true,
                      .outline = {colors::blue, 0.1f}},
                     {200, 0, 200, 200}, colors::green);
-    graphics().render(overlay);
-
-    const Image picture = graphics().screenshot();
-    EXPECT_THAT(picture.at(49, 10), looksLike(colors::red));
-    EXPECT_THAT(picture.at(50, 10), looksLike(colors::black));
-    EXPECT_THAT(picture.at(347, 100), looksLike(colors::green));
-    EXPECT_THAT(picture.at(353, 100), looksLike(colors::blue));
-    EXPECT_THAT(picture.at(373, 100), looksLike(colors::black));
+    // Over a picture of the screen's size, and over one enlarged straight into the window.
+    for (const float resolution : {1.0f, 0.75f}) {
+        graphics().softwareResolution = resolution;
+        graphics().render(overlay);
+        const Image picture = graphics().screenshot();
+        EXPECT_THAT(picture.at(49, 10), looksLike(colors::red));
+        EXPECT_THAT(picture.at(50, 10), looksLike(colors::black));
+        EXPECT_THAT(picture.at(347, 100), looksLike(colors::green));
+        EXPECT_THAT(picture.at(353, 100), looksLike(colors::blue));
+        EXPECT_THAT(picture.at(373, 100), looksLike(colors::black));
+    }
+    graphics().softwareResolution = 1;
 }
 
 TEST_F(Rendering, TerrainHasNorthAtTheTopOfItsMapAndTreesAtEveryDistance) {

@@ -148,7 +148,7 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
-    interfaceInWindow_ = showsScreenAsItIs();
+    interfaceInWindow_ = drawsInterfaceInWindow();
     if (interfaceInWindow_) {
         camerasScreen().copyToWindow(wholeScreen, true);
         Canvas::bindWindow();
@@ -245,11 +245,13 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
     textures_.of(texture).bind(filtering_);
 }
 
-// In software every copy of the whole screen is a pass of its own. Where the window shows the
-// screen pixel for pixel, the interface is drawn straight into it, over a copy of the scene, which
-// saves one.
-bool Renderer::showsScreenAsItIs() const {
-    return inSoftware_ && window_.surfaceSize() == window_.screenSize();
+// In software every copy of the whole screen is a pass of its own. A reduced picture must be
+// enlarged anyway: where the window shows the screen pixel for pixel, it is enlarged straight into
+// the window and the interface drawn over it there, which saves one. A full-sized picture is better
+// finished with the interface and copied once, as the interface's pixels are then filled while the
+// scene's last triangles are.
+bool Renderer::drawsInterfaceInWindow() const {
+    return inSoftware_ && reduced_ && window_.surfaceSize() == window_.screenSize();
 }
 
 const Canvas& Renderer::finishedScreen() {

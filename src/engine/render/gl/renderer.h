@@ -52,7 +52,7 @@ private:
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     void chooseResolution(float share);
-    bool showsScreenAsItIs() const;
+    bool drawsInterfaceInWindow() const;
 
     Window& window_;
     Screen screen_;
