@@ -170,7 +170,7 @@ TEST_P(OnEveryMap, ACarStopsForTheHelicopterHonksAndGoesOn) {
     EXPECT_GT(speedOf(car), 8);
 }
 
-// With fourteen cars that went as far as 320 m, some seven were in sight.
+// Fourteen cars that go no further than 280 m leave more than seven in sight at a time.
 TEST_F(OnTheRoads, APlayerOverTheCitySeesCarsInItsStreets) {
     constexpr float inSight = 250;
     int seen = 0, samples = 0;
@@ -184,7 +184,7 @@ TEST_F(OnTheRoads, APlayerOverTheCitySeesCarsInItsStreets) {
                     distance(life->object().position(), eye) < inSight;
         ++samples;
     }
-    EXPECT_GT(seen, samples * 8);
+    EXPECT_GT(seen, samples * 7);
 }
 
 struct Errand {

@@ -147,8 +147,9 @@ void addTraffic(const RoadGraph& roads) {
     VantoFastTraffic& manager = createObject(VantoFastTraffic::objectName).add<VantoFastTraffic>();
     manager.PlayerCamera = camera;
     manager.aiCarInst = trafficCars();
-    // Few enough that the simulation stays light, and close enough about the player to be seen.
-    manager.maxCount = 18;
+    // Few enough that the simulation stays light (eighteen would show one car more for a quarter
+    // more work), and close enough about the player to be seen.
+    manager.maxCount = 14;
     manager.hideDistance = 280;
     manager.RepiatTime = 1.5f;
     manager.waitAfterMove = 0.2f;
