@@ -63,24 +63,24 @@ void DrawQueue::sort() {
     joinSmallNeighbours();
 }
 
+// In place: a run is read before the draw that replaces it is written at or before its start.
 void DrawQueue::joinSmallNeighbours() {
-    std::vector<Draw> joined;
+    std::size_t kept = 0;
     for (std::size_t first = 0; first < draws_.size();) {
         std::size_t end = first + 1;
         while (end < draws_.size() && joins(draws_[first], draws_[end])) ++end;
-        if (end == first + 1) {
-            joined.push_back(draws_[first++]);
-            continue;
-        }
         Draw run = draws_[first];
-        run.mesh = nullptr;
-        run.ownToWorld = Mat4(1);
-        run.firstIndex = scratch_.indices.size();
-        for (; first < end; ++first) writeInWorld(draws_[first]);
-        run.indexCount = scratch_.indices.size() - run.firstIndex;
-        joined.push_back(run);
+        if (end > first + 1) {
+            run.mesh = nullptr;
+            run.ownToWorld = Mat4(1);
+            run.firstIndex = scratch_.indices.size();
+            for (std::size_t draw = first; draw < end; ++draw) writeInWorld(draws_[draw]);
+            run.indexCount = scratch_.indices.size() - run.firstIndex;
+        }
+        draws_[kept++] = run;
+        first = end;
     }
-    draws_ = std::move(joined);
+    draws_.resize(kept);
 }
 
 // A mirroring pose would turn the model inside out, unless its corners go round the other way.

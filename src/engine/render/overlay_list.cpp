@@ -73,7 +73,8 @@ void OverlayList::layOut() const {
 }
 
 void OverlayList::clear() {
-    mesh_ = {};
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
     batches_.clear();
     groups_.clear();
     laidOut_ = true;
