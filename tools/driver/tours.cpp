@@ -37,7 +37,8 @@ Tour coastTour() {
                       {"army_base", armyBase, 40},
                       {"farm", farmstead, 80, 80},
                       {"windmill", windmill, 20, 60},
-                      {"turbines", windTurbines[1], 50, 160, 30}},
+                      {"turbines", windTurbines[1], 50, 160, 30},
+                      {"power_line", engine::Vec3{60, 16, 187}, 50, 30, 18}},
         .route = {beach.above(30), harbour.above(100), junctions::city(1, 0).above(110),
                   junctions::cityNorthWest.above(90), underNorthBridge.above(45), forest.above(70),
                   underNorthBridge.ahead(-400).above(90), lake.above(50), villageGreen.above(30)}};
@@ -65,6 +66,8 @@ Tour canyonTour() {
                           {"pueblo", puebloMesa.top(), 30, 70},
                           {"mine", mine, 300, 90},
                           {"oil_field", oilField, 320, 80},
+                          {"pumpjack", oilField.headed(20).ahead(48), 340, 16, 4},
+                          {"adobe_house", apron.shifted({25, 0, -94}), 180, 20, 3},
                           {"ranch", ranch, 80, 70},
                           {"solar_farm", solarFarm, 330}},
             .route = {start.above(30), plaza.above(60), truckStop.above(40), bridgeDeck.above(30),
