@@ -2,6 +2,7 @@
 #include "content/maps/scenery/districts.h"
 
 #include "content/models/buildings/roadside.h"
+#include "content/models/desert/desert_works.h"
 #include "content/models/nature/animals.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -39,6 +40,7 @@ TEST_F(SlightThings, AreSolidFromTheSideButNoPlaceToLand) {
         {"cow", grazingCow(palette::black), {0, 1.2f, -0.5f}, 0.57f},
         {"pylon", pylon(), {0, 12, 0}, 1.72f, true},
         {"sagging wire", wire({0, 21, -50}, {0, 21, 50}), {0, 17.5f, 0}, 0.25f},
+        {"pumpjack's crank", pumpjack(), pumpjackShaft + Vec3(0, 1, -1), 1.45f},
     };
     const Vec3 west(-10, 0, 0), apart(100, 0, 0);
     for (std::size_t i = 0; i < std::size(cases); ++i)
