@@ -67,7 +67,7 @@ Tour canyonTour() {
                           {"mine", mine, 300, 90},
                           {"oil_field", oilField, 320, 80},
                           {"pumpjack", oilField.headed(20).ahead(48).moved({-4, 0, 0}), 340, 9, 1.5f},
-                          {"adobe_house", apron.shifted({25, 0, -94}), 180, 28, 3},
+                          {"adobe_house", apron.shifted({25, 0, -94}), 180, 26, 3},
                           {"ranch", ranch, 80, 70},
                           {"solar_farm", solarFarm, 330}},
             .route = {start.above(30), plaza.above(60), truckStop.above(40), bridgeDeck.above(30),
