@@ -54,6 +54,7 @@ private:
     void stopAtObstacles(Rigid& rigid);
     void findOverlaps();
     void findOverlapsOf(Volume& volume);
+    bool isTestedByOther(const Volume& searcher, const Volume& found) const;
     bool mayMeet(const Volume& first, const Volume& second) const;
     bool bears(const Volume& volume, const Rigid& vehicle, int layer) const;
 
