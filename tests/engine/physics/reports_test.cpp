@@ -109,6 +109,33 @@ TEST_F(TriggerTest, MeetsOtherTriggersOfLayersThatMeetWhenItIsMoved) {
     EXPECT_THAT(witness.take(), ElementsAre("+near", "-near"));
 }
 
+// A few centimetres clear of the edges, where the general test rounds a box off by its margin.
+TEST_F(TriggerTest, TurnedBoxesMeetJustWhereTheyOverlap) {
+    Witness& witness = zone("zone", {0, 0, 0}, 2).add<Witness>();
+    Object& bar = box("bar", {0, 50, 0}, {1, 1, 4}, true);
+    const struct {
+        Vec3 position;
+        Vec3 angles;
+        bool meets;
+    } cases[] = {{{1.45f, 0, 0}, {0, 0, 0}, true},    {{1.55f, 0, 0}, {0, 0, 0}, false},
+                 {{0, 0, 2.95f}, {0, 0, 0}, true},    {{0, 0, 3.05f}, {0, 0, 0}, false},
+                 {{2.6f, 0, 0}, {0, 45, 0}, true},    {{2.82f, 0, 0}, {0, 45, 0}, false},
+                 {{0, 2.6f, 0}, {45, 0, 0}, true},    {{0, 2.82f, 0}, {45, 0, 0}, false},
+                 {{1.2f, 1.2f, 0}, {0, 0, 45}, true}, {{1.42f, 1.42f, 0}, {0, 0, 45}, false}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [position, angles, meets] = cases[index];
+        bar.setPosition(position);
+        bar.setAngles(angles);
+        runSteps(1);
+        EXPECT_EQ(witness.take(),
+                  meets ? std::vector<std::string>{"+bar"} : std::vector<std::string>{})
+            << "case " << index;
+        bar.setPosition({0, 50, 0});
+        runSteps(1);
+        witness.take();
+    }
+}
+
 TEST_F(TriggerTest, SwitchedOffItForgetsSilentlyAndLaterReportsAfresh) {
     Object& trigger = zone("zone", {0, 0, 0}, 10);
     Witness& inZone = trigger.add<Witness>();

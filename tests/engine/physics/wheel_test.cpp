@@ -1,8 +1,31 @@
+#include "engine/geometry/mesh.h"
+#include "engine/physics/ground_probe.h"
 #include "engine/physics/wheel_collider.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine {
 namespace {
+
+// A deck of small bumps, one metre to a cell, that climbs away from its near edge.
+SharedMesh bumpyDeck(int cells) {
+    Mesh mesh;
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const float bump = 0.08f * std::sin(2.3f * column) * std::cos(1.7f * row);
+            mesh.addVertex({{column - cells / 2.0f, 0.05f * row + bump, row}});
+        }
+    }
+    const auto corner = [cells](int column, int row) {
+        return static_cast<std::uint32_t>(row * (cells + 1) + column);
+    };
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            mesh.addQuad(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                         corner(column + 1, row));
+        }
+    }
+    return share(mesh);
+}
 
 class WheelTest : public PhysicsTest {
 protected:
@@ -59,6 +82,39 @@ TEST_F(WheelTest, WheelsIgnoreTriggersAndCarryNothingOnceSwitchedOff) {
     run(1);
     EXPECT_NEAR(car.position().y, 0.3, 0.03);
     EXPECT_FALSE(wheels[0]->isOnGround());
+}
+
+// Each wheel should find just what a probe along its own ray finds, on a height field, on a mesh
+// and on another car, from the pose that the step begins with.
+TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
+    createObject("deck", {{0, -0.2f, 3}}).add<Collider>({.shape = MeshShape{bumpyDeck(24)}});
+    box("parked", {0.6f, 0.2f, 16}, {1.2f, 0.8f, 2});
+    std::vector<std::optional<Hit>> expected(wheels.size());
+    int checked = 0, onGround = 0;
+    car.add<EachStep>([&] {
+        for (std::size_t index = 0; index < wheels.size(); ++index) {
+            const WheelCollider& wheel = *wheels[index];
+            if (checked > 0) {
+                ASSERT_EQ(wheel.isOnGround(), expected[index].has_value()) << checked;
+                if (expected[index]) {
+                    EXPECT_NEAR(wheel.hubDrop(), expected[index]->distance - wheel.def().radius,
+                                1e-3f);
+                }
+                onGround += wheel.isOnGround();
+            }
+            const Object& mount = wheel.object();
+            const WheelDef& def = wheel.def();
+            expected[index] =
+                groundUnder({mount.position(), -mount.up(), def.suspensionTravel + def.radius},
+                            body, mount.layer);
+        }
+        ++checked;
+    });
+    drive(12, 0);
+    run(4);
+    EXPECT_GT(car.position().z, 20) << "over the deck and the parked car";
+    EXPECT_GT(onGround, checked * 2);
+    EXPECT_LT(onGround, checked * 4) << "some wheels left the ground";
 }
 
 }  // namespace

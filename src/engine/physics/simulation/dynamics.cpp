@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include "engine/physics/simulation/box_overlap.h"
 #include "engine/physics/simulation/convert.h"
 
 namespace engine {
@@ -136,6 +137,14 @@ bool Dynamics::overlap(Volume& first, Volume& second) {
         return inner.shape().isConvex() && outer.encloses(inner.pose().getOrigin());
     };
     if (holds(first, second) || holds(second, first)) return true;
+    const auto asBox = [](const Volume& volume) {
+        const bool isBox = volume.shape().getShapeType() == BOX_SHAPE_PROXYTYPE;
+        return isBox ? static_cast<const btBoxShape*>(&volume.shape()) : nullptr;
+    };
+    if (const btBoxShape* a = asBox(first), *b = asBox(second); a && b) {
+        const BoxOverlap quick = overlapOfBoxes(*a, first.pose(), *b, second.pose());
+        if (quick != BoxOverlap::unsure) return quick == BoxOverlap::overlapping;
+    }
     OverlapResult result;
     world_.contactPairTest(&first.placed, &second.placed, result);
     return result.found;

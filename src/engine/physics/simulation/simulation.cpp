@@ -20,11 +20,8 @@ bool isSame(const btTransform& a, const btTransform& b) {
 }
 
 std::optional<Hit> nearestHit(const VolumeTree& tree, const Ray& ray, auto counts) {
-    const btVector3 ends[] = {toBullet(ray.from), toBullet(ray.from + ray.direction * ray.length)};
-    btDbvtVolume reach = btDbvtVolume::FromPoints(ends, 2);
-    reach.Expand(toBullet(Vec3(ray.radius)));
     std::optional<Hit> nearest;
-    tree.forEachIn(reach, [&](Volume& volume) {
+    tree.forEachIn(reachOf(ray), [&](Volume& volume) {
         if (!counts(volume)) return;
         const auto hit = volume.hitBy(ray);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
@@ -160,10 +157,22 @@ std::optional<Hit> Simulation::cast(const Ray& ray) {
     return trigger && (!solid || trigger->distance < solid->distance) ? trigger : solid;
 }
 
+bool Simulation::bears(const Volume& volume, const Rigid& vehicle, int layer) const {
+    return volume.rigid != &vehicle && layers.meet(layer, volume.layer());
+}
+
 std::optional<Hit> Simulation::groundUnder(const Ray& ray, const Rigid& vehicle, int layer) {
-    return nearestHit(solids_, ray, [&](const Volume& volume) {
-        return volume.rigid != &vehicle && layers.meet(layer, volume.layer());
+    return nearestHit(solids_, ray,
+                      [&](const Volume& volume) { return bears(volume, vehicle, layer); });
+}
+
+void Simulation::gatherFooting(const btDbvtVolume& around, const Rigid& vehicle, int layer,
+                               Footing& footing) {
+    footing.clear();
+    solids_.forEachIn(around, [&](Volume& volume) {
+        if (bears(volume, vehicle, layer)) footing.add(volume, around);
     });
+    footing.finish();
 }
 
 std::optional<Hit> Simulation::groundUnderNow(const Ray& ray, const Rigid& vehicle, int layer) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/physics/simulation/footing.h"
 #include "engine/physics/simulation/layer_matrix.h"
 #include "engine/physics/simulation/pair_log.h"
 #include "engine/physics/simulation/rigid.h"
@@ -37,6 +38,9 @@ public:
     std::optional<Hit> groundUnder(const Ray& ray, const Rigid& vehicle, int layer);
     // The same between steps, with colliders where their objects are now.
     std::optional<Hit> groundUnderNow(const Ray& ray, const Rigid& vehicle, int layer);
+    // What groundUnder would look at for any ray within the bounds.
+    void gatherFooting(const btDbvtVolume& around, const Rigid& vehicle, int layer,
+                       Footing& footing);
 
 private:
     void placeStaleVolumes();
@@ -50,7 +54,9 @@ private:
     void stopAtObstacles(Rigid& rigid);
     void findOverlaps();
     void findOverlapsOf(Volume& volume);
+    bool isTestedByOther(const Volume& searcher, const Volume& found) const;
     bool mayMeet(const Volume& first, const Volume& second) const;
+    bool bears(const Volume& volume, const Rigid& vehicle, int layer) const;
 
     Dynamics dynamics_;
     VolumeTree solids_;

@@ -71,10 +71,12 @@ void Simulation::findOverlaps() {
             volumes_.at(touch.ids.first)->moved || volumes_.at(touch.ids.second)->moved;
         if (!moved) overlaps_.push_back(touch);
     });
+    std::erase_if(moved_, [&](int id) { return !volumes_.contains(id); });
+    for (const int id : moved_) findOverlapsOf(*volumes_.at(id));
     for (const int id : moved_) {
-        if (const auto found = volumes_.find(id); found != volumes_.end()) {
-            findOverlapsOf(*found->second);
-        }
+        Volume& volume = *volumes_.at(id);
+        volume.moved = false;
+        volume.leap.reset();
     }
     moved_.clear();
     std::ranges::sort(overlaps_, {}, &Meeting::ids);
@@ -83,7 +85,7 @@ void Simulation::findOverlaps() {
 
 void Simulation::findOverlapsOf(Volume& volume) {
     const auto test = [&](Volume& other) {
-        if (other.isGround() || !mayMeet(volume, other)) return;
+        if (other.isGround() || isTestedByOther(volume, other) || !mayMeet(volume, other)) return;
         if (!isListenedTo(volume) && !isListenedTo(other)) return;
         if (dynamics_.overlap(volume, other) || volume.leapsInto(other)) {
             overlaps_.push_back({.ids = std::minmax(volume.id, other.id)});
@@ -91,8 +93,13 @@ void Simulation::findOverlapsOf(Volume& volume) {
     };
     if (!volume.isGround()) triggers_.forEachIn(volume.sweptBounds(), test);
     if (volume.isTrigger()) solids_.forEachIn(volume.bounds, test);
-    volume.moved = false;
-    volume.leap.reset();
+}
+
+// A pair of which both have moved is tested once. A solid's search covers its whole way, and so
+// any trigger that finds it; of two triggers, the older searches.
+bool Simulation::isTestedByOther(const Volume& searcher, const Volume& found) const {
+    if (!searcher.isTrigger() || !found.moved) return false;
+    return !found.isTrigger() || found.id < searcher.id;
 }
 
 bool Simulation::mayMeet(const Volume& first, const Volume& second) const {

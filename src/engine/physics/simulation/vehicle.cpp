@@ -38,6 +38,7 @@ void Vehicle::drive(float seconds) {
     chassis_.bullet().activate();
     for (int i = 0; WheelCollider * wheel : wheels_)
         command(*wheel, bullet_.getWheelInfo(i++), seconds);
+    footing_.clear();
     bullet_.updateVehicle(seconds);
     for (int i = 0; WheelCollider * wheel : wheels_) report(*wheel, bullet_.getWheelInfo(i++));
 }
@@ -66,14 +67,35 @@ void Vehicle::report(WheelCollider& wheel, const btWheelInfo& info) const {
 
 void* Vehicle::castRay(const btVector3& from, const btVector3& to,
                        btVehicleRaycasterResult& result) {
+    if (!footing_.isGathered()) gatherFooting();
     const float reach = from.distance(to);
     const Ray ray{fromBullet(from), fromBullet(to - from) / reach, reach};
-    const auto hit = physics().simulation().groundUnder(ray, chassis_, wheels_[0]->object().layer);
+    const auto hit = footing_.nearestHit(ray);
     if (!hit) return nullptr;
     result.m_hitPointInWorld = toBullet(hit->point);
     result.m_hitNormalInWorld = toBullet(hit->normal);
     result.m_distFraction = hit->distance / reach;
     return hit->collider;
+}
+
+// Bullet places every wheel before it casts the first ray, and casts each from its hard point down
+// through the spring's rest length and the radius.
+void Vehicle::gatherFooting() {
+    // Covers the rounding in the rays' own ends.
+    constexpr float roundingRoom = 0.01f;
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (int index = 0; index < bullet_.getNumWheels(); ++index) {
+        const btWheelInfo& wheel = bullet_.getWheelInfo(index);
+        const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
+        const float reach = wheel.getSuspensionRestLength() + wheel.m_wheelsRadius;
+        for (const btVector3& end : {from, from + wheel.m_raycastInfo.m_wheelDirectionWS * reach}) {
+            low.setMin(end);
+            high.setMax(end);
+        }
+    }
+    const btVector3 room(roundingRoom, roundingRoom, roundingRoom);
+    physics().simulation().gatherFooting(btDbvtVolume::FromMM(low - room, high + room), chassis_,
+                                         wheels_[0]->object().layer, footing_);
 }
 
 }  // namespace engine

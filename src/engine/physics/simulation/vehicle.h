@@ -1,6 +1,7 @@
 // The wheels of one body, on Bullet's ray-cast vehicle.
 #pragma once
 
+#include "engine/physics/simulation/footing.h"
 #include "engine/physics/simulation/rigid.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -21,10 +22,12 @@ private:
     void report(WheelCollider& wheel, const btWheelInfo& info) const;
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;
+    void gatherFooting();
 
     Rigid& chassis_;
     btRaycastVehicle bullet_;
     std::vector<WheelCollider*> wheels_;
+    Footing footing_;
 };
 
 }  // namespace engine

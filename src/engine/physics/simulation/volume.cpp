@@ -70,6 +70,13 @@ std::optional<Hit> castAtAnyShape(const Ray& ray, Volume& target) {
 
 }  // namespace
 
+btDbvtVolume reachOf(const Ray& ray) {
+    const btVector3 ends[] = {toBullet(ray.from), toBullet(ray.from + ray.direction * ray.length)};
+    btDbvtVolume reach = btDbvtVolume::FromPoints(ends, 2);
+    reach.Expand(toBullet(Vec3(ray.radius)));
+    return reach;
+}
+
 bool Volume::isBuiltFor(Vec3 scale, bool convex) const {
     constexpr float sameScaleWithin = 1e-3f;
     if (!built.shape || distance(scale, builtScale) > sameScaleWithin) return false;

@@ -60,4 +60,7 @@ struct Volume {
     std::optional<Hit> leapsInto(Volume& other) const;
 };
 
+// The bounds of all that the ray can reach.
+btDbvtVolume reachOf(const Ray& ray);
+
 }  // namespace engine
