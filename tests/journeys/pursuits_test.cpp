@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(, EachPursuit, testing::Values(2, 3, 6, 7, 12, 13, 14, 
                          idOf);
 INSTANTIATE_TEST_SUITE_P(, KeepingUp, testing::Values(2, 13, 17, 19), idOf);
 INSTANTIATE_TEST_SUITE_P(, OnWheels, testing::Values(2, 3, 7, 12, 13, 14, 20), idOf);
-INSTANTIATE_TEST_SUITE_P(, FollowedClosely, testing::Values(19), idOf);
+INSTANTIATE_TEST_SUITE_P(, FollowedClosely, testing::Values(19, 20), idOf);
 
 // Whether the helicopter itself, and not the blur of its rotor, stands between the two.
 bool isHiddenByHelicopter(Vec3 eye, Vec3 target) {
@@ -110,7 +110,7 @@ TEST_P(FollowedClosely, TheTargetIsSeldomHiddenBehindTheHelicopter) {
     flyMission(driver);
     driver.afterFrame = nullptr;
     EXPECT_GT(frames, 1000);
-    EXPECT_LT(hidden, frames / 12);
+    EXPECT_LT(hidden, frames / 12) << hidden << " of " << frames << " frames";
 }
 
 TEST_P(EachPursuit, IsWonAfterAnAbortAndARetry) {

@@ -1,6 +1,9 @@
 // The canyon's rock and water fit together.
 #include "content/maps/canyon/canyon.h"
 
+#include "content/models/desert/desert_works.h"
+#include "engine/render/mesh_view.h"
+#include "game/helicopter/effects/heli_rotate.h"
 #include "game/world/decoration/movers.h"
 #include "tests/content/maps/map_scene.h"
 #include "tests/support/engine_test.h"
@@ -56,23 +59,52 @@ TEST_F(Canyon, OpenPlacesAndTheCapsOfMesasCanBeLandedOn) {
     for (const auto& [place, radius] : open) EXPECT_TRUE(isLevelAndOpen(place, radius, app));
 }
 
-TEST_F(Canyon, TheOilWellsPumpsNod) {
-    std::vector<Ref<SinRotate>> swings = world().findAll<SinRotate>();
-    std::erase_if(swings,
-                  [](const auto& swing) { return swing->object().parent()->name() != "Pumpjack"; });
-    ASSERT_EQ(swings.size(), 5u);
-    const auto headOf = [](const SinRotate& swing) {
-        const Object& beam = *swing.object().findChild("Model");
-        return beam.position() + beam.forward() * 5.0f;
+// Each beam nods, and the rods from its crank's pin hold on to its rear end all the way round.
+TEST_F(Canyon, TheOilWellsPumpsNodWorkedByTheirCranks) {
+    struct Pump {
+        Ref<Object> beam, crank, rods;
+        Vec3 head() const { return beam->position() + beam->forward() * 5.0f; }
+        Vec3 rearEnd() const {
+            return beam->position() + beam->rotation() * (pumpjackBeamEnd - pumpjackPivot);
+        }
+        Vec3 rodsTop() const {
+            return rods->position() + rods->up() * (pumpjackBeamEnd.y - pumpjackShaft.y);
+        }
+        Vec3 pin() const { return rods->position(); }
     };
-    std::vector<Vec3> before;
-    for (const auto& swing : swings) before.push_back(headOf(*swing));
-    run(1);
-    for (std::size_t i = 0; i < swings.size(); ++i) {
-        const Vec3 moved = headOf(*swings[i]) - before[i];
-        EXPECT_GT(std::abs(moved.y), 0.4f);
-        EXPECT_LT(length(onMap(moved)), 0.2f);
+    std::vector<Ref<HeliRotateX>> cranks = world().findAll<HeliRotateX>();
+    std::erase_if(cranks, [](const auto& turning) { return turning->object().name() != "Crank"; });
+    const auto crankNearest = [&](Vec3 point) -> Ref<Object> {
+        return std::ranges::min(
+                   cranks, {},
+                   [&](const auto& crank) { return distance(crank->object().position(), point); })
+            ->object();
+    };
+    std::vector<Pump> pumps;
+    for (const Ref<SinRotate>& swing : world().findAll<SinRotate>()) {
+        if (swing->object().parent()->name() != "Pumpjack") continue;
+        const Ref<Object> beam = swing->object().findChild("Model"),
+                          crank = crankNearest(beam->position());
+        pumps.push_back({beam, crank, crank->findChild("Pin")->findBelow<MeshView>()->object()});
     }
+    ASSERT_EQ(pumps.size(), 5u);
+    std::vector<Vec3> heads, pins;
+    for (const Pump& pump : pumps) {
+        heads.push_back(pump.head());
+        pins.push_back(pump.pin());
+    }
+    for (int frame = 1; frame <= 4 * framesPerSecond; ++frame) {
+        runFrames(1);
+        for (std::size_t i = 0; i < pumps.size(); ++i) {
+            ASSERT_LT(distance(pumps[i].rodsTop(), pumps[i].rearEnd()), 0.12f) << frame;
+            if (frame != framesPerSecond) continue;
+            const Vec3 nod = pumps[i].head() - heads[i];
+            EXPECT_GT(std::abs(nod.y), 0.4f);
+            EXPECT_LT(length(onMap(nod)), 0.2f);
+        }
+    }
+    for (std::size_t i = 0; i < pumps.size(); ++i)
+        EXPECT_GT(distance(pumps[i].pin(), pins[i]), 0.5f) << "the pin goes round with the crank";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/maps/scenery/districts.h"
 
 #include "content/models/buildings/roadside.h"
+#include "content/models/desert/desert_works.h"
 #include "content/models/nature/animals.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -38,6 +39,8 @@ TEST_F(SlightThings, AreSolidFromTheSideButNoPlaceToLand) {
         {"sheep", grazingSheep(), {0, 1.1f, 0.2f}, 0.47f},
         {"cow", grazingCow(palette::black), {0, 1.2f, -0.5f}, 0.57f},
         {"pylon", pylon(), {0, 12, 0}, 1.72f, true},
+        {"sagging wire", wire({0, 21, -50}, {0, 21, 50}), {0, 17.5f, 0}, 0.25f},
+        {"pumpjack's crank", pumpjack(), pumpjackShaft + Vec3(0, 1, -1), 1.45f},
     };
     const Vec3 west(-10, 0, 0), apart(100, 0, 0);
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -55,6 +58,23 @@ TEST_F(SlightThings, AreSolidFromTheSideButNoPlaceToLand) {
         const auto onTop = physics().cast({.from = spot + Vec3(0, 50, struckAt.z)});
         ASSERT_TRUE(onTop);
         EXPECT_EQ(onTop->collider->layer(), layers::structure);
+    }
+}
+
+TEST_F(SlightThings, AWireStopsWhatFliesIntoItAtSpeed) {
+    constexpr float speed = 45;  // faster than any helicopter, and a step's flight twice the wire's
+    addAsScenery(wire({0, 21, -50}, {0, 21, 50}));
+    // Where it hangs lower toward the middle of its span.
+    for (const Vec2 along : {Vec2{-40, 19.7f}, {-12, 17.7f}, {0, 17.5f}, {30, 18.8f}}) {
+        SCOPED_TRACE(along.x);
+        Object& rotor = createObject("Rotor", {{-20, along.y, along.x}});
+        rotor.add<Collider>({.shape = SphereShape{0.6f}});
+        Body& body = rotor.add<Body>({.mass = 1000, .gravity = false});
+        body.setVelocity({speed, 0, 0});
+        runSteps(50);
+        EXPECT_LT(rotor.position().x, 0);
+        EXPECT_LT(body.velocity().x, speed / 2);
+        rotor.setActive(false);
     }
 }
 

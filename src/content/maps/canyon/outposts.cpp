@@ -78,9 +78,19 @@ void addMine(Scenery& scenery) {
 }
 
 void addPumpjack(Scenery& scenery, Place place, float pace) {
+    // The crank's pin rises and falls just as far as the rear of the beam.
+    const float nod = std::sin(toRadians(nodDegrees));
+    const Vec3 beamEnd = pumpjackBeamEnd - pumpjackPivot;
+    CrankRods rods{.pinRadius = -beamEnd.z * nod,
+                   .length = pumpjackBeamEnd.y - pumpjackShaft.y,
+                   .forwardAtBottom = -beamEnd.y * nod};
     scenery.add(pumpjack(), place);
     scenery.movers.push_back({"Pumpjack", place.moved(pumpjackPivot), share(pumpjackBeam(yellow)),
                               Motion::nodding, pace});
+    rods.mesh = share(pumpjackRods(rods.length));
+    scenery.movers.push_back({"Crank", place.moved(pumpjackShaft),
+                              share(pumpjackCrank(rods.pinRadius, red)), Motion::cranking, pace,
+                              rods});
 }
 
 void addOilField(Scenery& scenery) {

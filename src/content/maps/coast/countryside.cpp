@@ -145,9 +145,10 @@ void addFarmland(Scenery& scenery) {
         addMill(scenery, turbine, turbineTower(), turbineBlades(), turbineHub);
         scenery.pave({{turbine, 8}, dirt});
     }
+    // Its wires keep well clear of pad 2, whose helicopter would otherwise land on them.
     addPowerLine(
         scenery,
-        {{1130, 0, 20}, {800, 0, 10}, {560, 0, 75}, {130, 0, 105}, {-10, 0, 270}, {10, 0, 520}});
+        {{1130, 0, 20}, {800, 0, 10}, {560, 0, 75}, {130, 0, 130}, {-10, 0, 270}, {10, 0, 520}});
     for (const PadSite& pad : map().pads)
         scenery.patches.push_back(
             {{pad.place, 24}, meadow.withAlpha(pad.place.position.y > cityLevel ? 0.9f : 0), 6});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/maps/land/map_grid.h"
@@ -28,7 +29,21 @@ enum class Motion {
     sweeping,  // from side to side
     fluttering,
     drifting,
-    nodding,  // about its own x axis
+    nodding,   // about its own x axis
+    cranking,  // about its own x axis, once round for each nod of the same pace
+};
+
+// At a pace of 1, a nod takes 2 pi / nodRate seconds and tilts that many degrees either way.
+inline constexpr float nodRate = 0.9f, nodDegrees = 10;
+
+// Rods that hang from a crank's pin, and keep upright but for a lean that holds their tops over
+// the shaft: they only rise and fall, and go forward a little as they fall, as the end of a beam
+// does.
+struct CrankRods {
+    SharedMesh mesh;  // up from the pin
+    float pinRadius;  // the pin starts out along the crank's +z
+    float length;
+    float forwardAtBottom = 0;
 };
 
 struct Mover {
@@ -37,6 +52,7 @@ struct Mover {
     SharedMesh mesh;
     Motion motion;
     float pace = 1;  // of its kind's usual speed, so that neighbours fall out of step
+    std::optional<CrankRods> rods = {};
 };
 
 class Scenery {

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_view.h"
 #include "engine/render/terrain/terrain.h"
 #include "game/core/state/layers.h"
+#include "game/helicopter/effects/heli_rotate.h"
 #include "game/helicopter/effects/heli_scratch.h"
 #include "game/world/decoration/movers.h"
 #include "game/world/quality/limit_render_distance.h"
@@ -46,10 +47,11 @@ Object& addOnLayer(Object& parent, const char* name, int layer) {
     return child;
 }
 
-void setSwinging(Object& object, float rate, float degrees) {
+SinRotate& setSwinging(Object& object, float rate, float degrees) {
     auto& swing = object.add<SinRotate>();
     swing.HzX = rate;
     swing.DistX = degrees;
+    return swing;
 }
 
 void setDrifting(Object& object) {
@@ -58,24 +60,51 @@ void setDrifting(Object& object) {
     drift.magnitude = 1.2f;
 }
 
-// A swing turns its heading, so a nodding model hangs under a parent that lies on its side, and is
-// turned upright again. It is seen as far as the frame that holds it.
-Object& addNodding(Object& parent, const Mover& mover) {
+// A swing turns its heading, so what tilts about its own x axis hangs under a parent that lies on
+// its side, and is turned upright again.
+Object& addTilting(Object& parent, const std::string& name, const Pose& pose, float rate,
+                   float degrees, float phase = 0) {
     constexpr Vec3 onItsSide{0, 0, 90};
-    Object& pivot = parent.addChild(
-        mover.name,
-        {mover.place.position, fromAngles(onItsSide + Vec3(0, mover.place.heading, 0))});
+    Object& pivot = parent.addChild(name, {pose.position, pose.rotation * fromAngles(onItsSide)});
     Object& swing = pivot.addChild("Swing");
-    setSwinging(swing, 0.9f * mover.pace, 10);
-    Object& model = swing.addChild("Model", {.rotation = fromAngles(-onItsSide)});
+    setSwinging(swing, rate, degrees).phase = phase;
+    return swing.addChild("Model", {.rotation = fromAngles(-onItsSide)});
+}
+
+// It is seen as far as the frame that holds it.
+Object& addNodding(Object& parent, const Mover& mover) {
+    Object& model =
+        addTilting(parent, mover.name, mover.place.pose(), nodRate * mover.pace, nodDegrees);
     model.layer = layers::largeProps;
     return model;
 }
 
+// The rods go round with the crank's pin but keep their own bearing, and lean out of step with it.
+void hangRods(Object& crank, const CrankRods& rods, float turning, const SharedMaterial& paint) {
+    Object& pin = crank.addChild("Pin", {{0, 0, rods.pinRadius}});
+    pin.add<HeliRotateX>(-turning);
+    const float lean =
+        toDegrees(std::asin(std::hypot(rods.pinRadius, rods.forwardAtBottom) / rods.length));
+    const float phase = std::atan2(rods.pinRadius, -rods.forwardAtBottom);
+    Object& model = addTilting(pin, "Rods", {}, toRadians(turning), lean, phase);
+    model.layer = layers::largeProps;
+    model.add<MeshView>(rods.mesh, paint);
+}
+
+Object& addCranking(Object& parent, const Mover& mover, const SharedMaterial& paint) {
+    Object& crank = parent.addChild(mover.name, mover.place.pose());
+    crank.layer = layers::largeProps;
+    const float turning = toDegrees(nodRate * mover.pace);
+    crank.add<HeliRotateX>(turning);
+    if (mover.rods) hangRods(crank, *mover.rods, turning, paint);
+    return crank;
+}
+
 // What turns or nods is part of a landmark, and is never switched off.
 void addMover(Object& parent, const Mover& mover, const SharedMaterial& paint) {
-    Object& object = mover.motion == Motion::nodding
-                         ? addNodding(parent, mover)
+    Object& object = mover.motion == Motion::nodding ? addNodding(parent, mover)
+                     : mover.motion == Motion::cranking
+                         ? addCranking(parent, mover, paint)
                          : parent.addChild(mover.name, mover.place.pose());
     object.add<MeshView>(mover.mesh, paint);
     switch (mover.motion) {
@@ -83,6 +112,7 @@ void addMover(Object& parent, const Mover& mover, const SharedMaterial& paint) {
             object.add<Muehlenrad>();
             return;
         case Motion::nodding:
+        case Motion::cranking:
             return;
         case Motion::sweeping:
             setSwinging(object, 0.5f * mover.pace, 80);

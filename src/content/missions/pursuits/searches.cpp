@@ -74,7 +74,7 @@ MissionDefinition truckInTheNight() {
 // It faces away from him, so that the radar has something to tell.
 MissionDefinition robberInHiding() {
     return {.start = coast::map().padOf(20).turned(-80),
-            .camera = pursuitCamera,
+            .camera = asidePursuitCamera,
             .build = buildRadarSearch};
 }
 

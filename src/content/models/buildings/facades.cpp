@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 // The patterns stand side by side, and repeat upward.
-constexpr int patternCount = 10;
+constexpr int patternCount = 11;
 constexpr int baysPerPattern = 8;
 constexpr int storeysPerPattern = 4;
 constexpr int bayPixels = 48;
@@ -75,6 +75,32 @@ Color shops(const Bay& bay) {
     return bay.within(0.42f, 0.1f, 0.66f) ? bay.pane(darkGlass).withAlpha(1) : matt(0.9f);
 }
 
+// Small and deep in a thick wall: the sun shades the top of the opening, and the sky lights its
+// sill. A wooden frame sits in it under a wooden lintel, and about half have shutters.
+Color adobe(const Bay& bay) {
+    constexpr Color wood = Color::hex(0x8a6040, 0), shutter = Color::hex(0x6cc8d8, 0);
+    constexpr float halfWidth = 0.1f, sill = 0.4f, head = 0.66f, lintel = 0.05f;
+    constexpr float reveal = 0.045f, frame = 0.014f, bar = 0.006f;
+    const Vec2 point = bay.point;
+    const float x = std::abs(point.x - 0.5f);
+    if (bay.within(halfWidth + 0.05f, head, head + lintel))
+        return wood.shaded(point.y < head + lintel / 3 ? 0.6f : 1);
+    if (bay.within(halfWidth, sill, head)) {
+        if (point.y > head - reveal) return matt(0.5f);
+        if (point.x < 0.5f - halfWidth + reveal * 0.6f) return matt(0.72f);
+        if (point.y < sill + reveal * 0.5f) return matt(1);
+        const bool inFrame = x > halfWidth - reveal * 0.6f - frame ||
+                             point.y < sill + reveal * 0.5f + frame ||
+                             point.y > head - reveal - frame;
+        const bool onBar = x < bar || std::abs(point.y - (sill + head) / 2) < bar;
+        return inFrame || onBar ? wood.shaded(0.85f) : bay.pane(darkGlass);
+    }
+    const bool hasShutters = glm::fract(bay.luck * 7) < 0.5f;
+    if (hasShutters && bay.within(2 * halfWidth, sill, head))
+        return shutter.shaded(glm::fract(point.x * 40) < 0.2f ? 0.75f : 1);
+    return matt(point.y < 0.05f ? 0.88f : 0.97f);
+}
+
 Color ribbed(const Bay& bay) {
     return matt(0.9f + 0.1f * std::sin(bay.point.x * 8 * pi));
 }
@@ -84,8 +110,8 @@ Color plain(const Bay&) {
 }
 
 Color patternAt(Vec2 uv) {
-    constexpr Color (*patterns[])(const Bay&) = {plain, ribbon,  curtain, flats,
-                                                 sash,  cottage, shops,   ribbed};
+    constexpr Color (*patterns[])(const Bay&) = {plain,   ribbon, curtain, flats, sash,
+                                                 cottage, shops,  ribbed,  adobe};
     const Vec2 bays(uv.x * patternCount * baysPerPattern, (1 - uv.y) * storeysPerPattern);
     const glm::ivec2 bay(bays);
     const auto pattern = static_cast<Facade>(bay.x / baysPerPattern);
@@ -119,8 +145,12 @@ Shape withoutPattern(Shape shape) {
     return shape;
 }
 
+int baysAlong(float length) {
+    return std::max(1, roundToInt(length / bayWidth));
+}
+
 Shape panel(Vec3 left, Vec3 right, Vec3 rise, Cladding cladding) {
-    const int bays = std::max(1, roundToInt(distance(left, right) / bayWidth));
+    const int bays = baysAlong(distance(left, right));
     const float storeys = std::max(1.0f, std::round(length(rise) / storeyHeight));
     Shape shape;
     for (int first = 0; first < bays; first += baysPerPattern) {

@@ -7,7 +7,19 @@
 
 namespace content {
 
-enum class Facade { plain, ribbon, curtain, flats, sash, cottage, shops, ribbed, strata, caprock };
+enum class Facade {
+    plain,
+    ribbon,
+    curtain,
+    flats,
+    sash,
+    cottage,
+    shops,
+    ribbed,
+    adobe,
+    strata,
+    caprock
+};
 
 inline constexpr float storeyHeight = 3.6f;
 
@@ -15,6 +27,9 @@ const SharedTexture& facades();
 
 // For drawing a plain shape with that texture.
 Shape withoutPattern(Shape shape);
+
+// How many bays a wall of that length is divided into.
+int baysAlong(float length);
 
 // Where a pattern is in that texture. `across` runs from 0 to 1, and it repeats with each 1 `up`.
 Vec2 pointIn(Facade pattern, float across, float up);

@@ -79,13 +79,17 @@ Prop pylon() {
 Prop wire(Vec3 from, Vec3 to) {
     constexpr int pieces = 4;
     constexpr float sag = 3.5f;
+    // Thicker than it looks, so that a rotor that grazes it is caught, yet thin enough to pass
+    // between two wires.
+    constexpr float solidThickness = 0.5f;
     const auto pointAt = [&](float fraction) {
         return lerp(from, to, fraction) - worldUp * (4 * sag * fraction * (1 - fraction));
     };
     Prop prop;
     for (float piece = 0; piece < pieces; ++piece) {
-        prop.clutter +=
-            strut(pointAt(piece / pieces), pointAt((piece + 1) / pieces), 0.16f).painted(gunmetal);
+        const Vec3 start = pointAt(piece / pieces), end = pointAt((piece + 1) / pieces);
+        prop.clutter += strut(start, end, 0.16f).painted(gunmetal);
+        prop.hull += beam(start, end, solidThickness);
     }
     return prop;
 }

@@ -10,9 +10,9 @@ using namespace palette;
 
 constexpr Color damConcrete = lerp(concrete, cream, 0.3f).shaded(0.95f);
 
-// Of a pumpjack: the crank that works its beam, and the rod that goes down the well.
-constexpr Vec3 crankCentre{0, 2, -4.2f};
+// Of a pumpjack: the rod that goes down the well, and how far apart the crank's two arms are.
 constexpr float pumpjackRod = 5.6f;
+constexpr float crankArmsApart = 1.9f, rodsApart = 2.5f;
 
 // A point of the dam's dry face. It flares toward its foot, and curves round toward both banks.
 Vec3 onDamFace(float x, float depth) {
@@ -49,6 +49,20 @@ Prop intakeTower() {
 
 Prop powerhouse() {
     return flatRoofed(rectangle({26, 26}), 0, 22, {Facade::sash, damConcrete}, teal);
+}
+
+// A slice of a thick disc, out along -z from a crank's shaft.
+Shape counterweight() {
+    constexpr float inside = 0.55f, outside = 1.45f, spread = 40, thickness = 0.5f;
+    constexpr int steps = 4;
+    std::vector<Vec2> slice;
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = toRadians(lerp(-spread, spread, 1.0f * step / steps));
+        const Vec2 along(std::cos(angle), std::sin(angle));
+        slice.insert(slice.begin(), along * inside);
+        slice.push_back(along * outside);
+    }
+    return extruded(slice, thickness).turned({0, 90, 0});
 }
 
 }  // namespace
@@ -131,24 +145,50 @@ Prop stockTank() {
 
 Prop pumpjack() {
     constexpr float rodTop = 5.4f;
+    constexpr Vec3 gearbox{1.2f, 1.5f, 1.9f};
+    const Vec3 gearboxFoot = pumpjackShaft - Vec3(0, gearbox.y / 2, 0);
+    // All that the crank sweeps, and the rods above it.
+    const Vec3 crankRoom(rodsApart + 0.4f, pumpjackBeamEnd.y + 0.4f, 4);
     return {.trim = block({3, 1.4f, 12}, concrete).at({0, -1, 0}) +
                     lattice(2.6f, 0.5f, pumpjackPivot.y - 0.2f, 1, 0.3f).painted(gunmetal) +
-                    cylinder(1.6f, 1.6f, 7).turned({0, 0, 90}).at(crankCentre).painted(gunmetal),
+                    block(gearbox, gunmetal).at(gearboxFoot) +
+                    block({0.8f, gearboxFoot.y, 1.4f}, gunmetal).at({0, 0, pumpjackShaft.z}),
             .clutter = (cylinder(0.3f, 1.2f, 6).at({0, 0.6f, pumpjackRod}) +
                         strut({0, 0, pumpjackRod}, {0, rodTop, pumpjackRod}, 0.15f))
                            .painted(black),
-            .hull = block({1, 10, 12}, white)};  // where the beam nods
+            .hull = block({1, 10, 12}, white) +  // where the beam nods
+                    block(crankRoom, white).at({0, 0, pumpjackShaft.z})};
 }
 
 Shape pumpjackBeam(Color paint) {
     constexpr float restingTilt = -12;
-    const Vec3 rearEnd(0, -1, -4.6f);
     const Shape walkingBeam = box({0.6f, 0.8f, 10}).painted(paint) +
                               box({0.8f, 3, 1.3f}).at({0, -0.3f, 5.2f}).painted(red);
+    const Vec3 rearEnd = pumpjackBeamEnd - pumpjackPivot;
+    const Shape crossbar = box({rodsApart + 0.3f, 0.35f, 0.5f}).at(rearEnd);
     return walkingBeam.turned({restingTilt, 0, 0}) +
-           (strut(rearEnd, crankCentre - pumpjackPivot, 0.3f) +
-            strut({0, -0.6f, pumpjackRod}, {0, -2.8f, pumpjackRod}, 0.1f))
+           (crossbar + strut({0, -0.6f, pumpjackRod}, {0, -2.8f, pumpjackRod}, 0.1f))
                .painted(black);
+}
+
+// Each arm carries a counterweight on the far side of the shaft from the pin.
+Shape pumpjackCrank(float pinRadius, Color weights) {
+    constexpr float reach = 1.1f, beyondPin = 0.15f;
+    const float tip = pinRadius + beyondPin;
+    const Shape arm = box({0.3f, 0.5f, tip + reach}).at({0, 0, (tip - reach) / 2});
+    const float pinLength = rodsApart / 2 - crankArmsApart / 2 + 0.15f;
+    const Shape pin =
+        cylinder(0.16f, pinLength, 6).turned({0, 0, 90}).at({pinLength / 2, 0, pinRadius});
+    return (arm.painted(gunmetal) + counterweight().painted(weights) + pin.painted(black))
+               .at({crankArmsApart / 2, 0, 0})
+               .withMirror() +
+           cylinder(0.25f, crankArmsApart, 6).turned({0, 0, 90}).painted(black);
+}
+
+Shape pumpjackRods(float length) {
+    return strut({rodsApart / 2, 0, 0}, {rodsApart / 2, length, 0}, 0.25f)
+        .withMirror()
+        .painted(black);
 }
 
 Prop headframe() {

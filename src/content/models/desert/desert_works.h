@@ -24,10 +24,16 @@ inline constexpr Vec3 windpumpHub{0, 15, 1.2f};
 
 Prop stockTank();
 
-// An oil well's pump. Its beam nods about its own x axis, at the pivot.
+// An oil well's pump. Its beam nods about its own x axis, at the pivot, and is worked by a crank
+// that turns about its own x axis, at its shaft. Two rods hang from the crank's pin, which starts
+// out along +z, up to the beam's rear end.
 Prop pumpjack();
 Shape pumpjackBeam(Color paint);
+Shape pumpjackCrank(float pinRadius, Color weights);
+Shape pumpjackRods(float length);
 inline constexpr Vec3 pumpjackPivot{0, 6.6f, 0};
+inline constexpr Vec3 pumpjackShaft{0, 2.2f, -4.6f};
+inline constexpr Vec3 pumpjackBeamEnd{0, 5.6f, -4.6f};  // where the rods hold it, at rest
 
 // The tower over a mine's shaft, with its winding house. The wheel turns as a windpump's does.
 Prop headframe();

@@ -23,7 +23,7 @@ Shape board(Vec2 size, Color color) {
 
 Prop adobeRoom(Vec3 size, Color plaster) {
     constexpr float beamSpacing = 2.2f;
-    Prop room = flatRoofed(rectangle(onMap(size)), 0, size.y, {Facade::cottage, plaster},
+    Prop room = flatRoofed(rectangle(onMap(size)), 0, size.y, {Facade::adobe, plaster},
                            lerp(plaster, soil, 0.3f));
     const int beams = static_cast<int>(size.x / beamSpacing);
     room.clutter += strut({0, 0, -size.z / 2 - 0.7f}, {0, 0, size.z / 2 + 0.7f}, 0.3f)
@@ -31,6 +31,21 @@ Prop adobeRoom(Vec3 size, Color plaster) {
                         .at({-beamSpacing * (beams - 1) / 2, size.y - 0.25f, 0})
                         .painted(bark);
     return room;
+}
+
+// Set deep in a wall at z = 0, between jambs and under a lintel that stand out from it.
+Prop adobeDoor(Color plaster, Color paint) {
+    constexpr Vec2 leaf{1.4f, 2.4f};
+    constexpr float depth = 0.4f, jamb = 0.35f, planks = 4;
+    const Shape jambs = block({jamb, leaf.y, depth}, plaster.shaded(0.9f))
+                            .at({(leaf.x + jamb) / 2, 0, depth / 2})
+                            .withMirror();
+    const Shape lintel =
+        block({leaf.x + 3 * jamb, 0.3f, depth + 0.15f}, wood).at({0, leaf.y, (depth + 0.15f) / 2});
+    const Shape seams = board({0.05f, leaf.y}, paint.shaded(0.65f))
+                            .inRow(planks - 1, {leaf.x / planks, 0, 0})
+                            .at({-leaf.x / planks, 0, 0.07f});
+    return {.trim = jambs + lintel + board(leaf, paint).at({0, 0, 0.05f}), .clutter = seams};
 }
 
 // Against a wall at z = 0.
@@ -83,7 +98,10 @@ Prop adobeHouse(Vec3 size, Random& random) {
     if (size.y > 2 * storeyHeight)
         house += adobeRoom({size.x * 0.55f, size.y - 4, size.z * 0.7f}, plaster)
                      .at({size.x * 0.2f, 4, -size.z * 0.12f});
-    house.clutter += board({1.5f, 2.6f}, random.oneOf(doorPaints)).at({0, 0, size.z / 2 + 0.08f});
+    // Between two windows, where the wall has an even number of them.
+    const int bays = baysAlong(size.x);
+    const float doorway = bays % 2 ? size.x / bays / 2 : 0;
+    house += adobeDoor(plaster, random.oneOf(doorPaints)).at({doorway, 0, size.z / 2});
     house += adobeBack(size, plaster);
     if (random.chance(0.5f)) house += porch(size.x * 0.8f, roofTile).at({0, 0, size.z / 2});
     return house;

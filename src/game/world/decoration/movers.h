@@ -27,8 +27,12 @@ class SinRotate : public Component {
 public:
     float HzX = 1;  // radians of the swing's cycle a second
     float DistX = 45;
+    float phase = 0;  // radians into the cycle at which it starts
 
-    void beforeFirstFrame() override { Init = anglesOf(object().localRotation()).y; }
+    void beforeFirstFrame() override {
+        Init = anglesOf(object().localRotation()).y;
+        timeX = phase;
+    }
     void onFrame() override;
 
 private:

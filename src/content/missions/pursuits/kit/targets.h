@@ -12,6 +12,8 @@ namespace content {
 inline constexpr MissionCamera pursuitCamera{.angle = 19, .aimHeight = 3.3f, .aimRight = 2.2f};
 // Steeper, for a boat that is followed from close above.
 inline constexpr MissionCamera overheadPursuitCamera{.angle = 38, .aimHeight = 3.3f, .aimRight = 4};
+// Further aside, for a car that is followed from close behind, where it lies in line with the tail.
+inline constexpr MissionCamera asidePursuitCamera{.angle = 19, .aimHeight = 3.3f, .aimRight = 5};
 
 // The marker shows while `body` is in view.
 TargetMarker markTarget(MissionBuilder& mission, TargetWatch& script, MeshView& body);
