@@ -32,6 +32,7 @@ public:
 
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+    // Also makes the driver let go of what it held for them.
     void dropCopies();
 
 private:
@@ -52,6 +53,7 @@ private:
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     void chooseResolution(float share);
+    void recycleBatches();
     bool drawsInterfaceInWindow() const;
 
     Window& window_;
