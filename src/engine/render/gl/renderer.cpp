@@ -102,6 +102,10 @@ Renderer::Renderer(Window& window)
     if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) filtering_.anisotropy = 1;
 }
 
+Renderer::~Renderer() {
+    textures_.forEachLiving([](TextureCopy& copy) { copy.giveBackPixels(); });
+}
+
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
 // uploaded on the way.
 void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
@@ -190,7 +194,7 @@ Image Renderer::read(const SharedTexture& target) {
 
 void Renderer::dropCopies() {
     meshes_ = {};
-    textures_ = {};
+    textures_.dropAllBut([](const TextureCopy& copy) { return copy.holdsThePixels(); });
     if (inSoftware_) recycleBatches();
 }
 
