@@ -1,6 +1,23 @@
 #include "engine/render/image.h"
 
 namespace engine {
+namespace {
+
+Pixel meanOfSquare(const Image& image, glm::ivec2 corner, int side) {
+    glm::vec4 sum(0);
+    int count = 0;
+    for (int y = corner.y; y < std::min(corner.y + side, image.height()); ++y) {
+        for (int x = corner.x; x < std::min(corner.x + side, image.width()); ++x) {
+            const Pixel pixel = image.pixel(x, y);
+            sum += glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            ++count;
+        }
+    }
+    const glm::u8vec4 mean(glm::round(sum / static_cast<float>(count)));
+    return {mean.r, mean.g, mean.b, mean.a};
+}
+
+}  // namespace
 
 Image::Image(int width, int height, Color fill)
     : width_(width),
@@ -44,6 +61,14 @@ void Image::bleedColors() {
             reach(to.x, to.y);
         }
     }
+}
+
+Image Image::shrunk(int factor) const {
+    Image small((width_ + factor - 1) / factor, (height_ + factor - 1) / factor);
+    for (int y = 0; y < small.height_; ++y)
+        for (int x = 0; x < small.width_; ++x)
+            small.pixel(x, y) = meanOfSquare(*this, glm::ivec2(x, y) * factor, factor);
+    return small;
 }
 
 }  // namespace engine

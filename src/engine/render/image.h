@@ -70,6 +70,10 @@ public:
     // as it looks but keeps dark fringes away when it is scaled.
     void bleedColors();
 
+    // Each pixel the average of a square of `factor` by `factor`; a partial square at the edge
+    // counts only what it holds.
+    Image shrunk(int factor) const;
+
     Pixel* data() { return pixels_.data(); }
     const Pixel* data() const { return pixels_.data(); }
 

@@ -36,4 +36,15 @@ TEST(Image, RasterisesSvgAtAnySizeWithoutADarkFringe) {
     EXPECT_EQ(image->at(150, 50), colors::red.withAlpha(0));
 }
 
+TEST(Image, ShrinksByAveragingSquaresAndKeepsAPartialOneAtTheEdge) {
+    Image image(5, 2, colors::black);
+    for (const glm::ivec2 white : {glm::ivec2{0, 0}, {1, 1}, {4, 0}})
+        image.set(white.x, white.y, colors::white);
+    const Image small = image.shrunk(2);
+    ASSERT_EQ(small.size(), Vec2(3, 1));
+    EXPECT_EQ(small.pixel(0, 0), (Pixel{128, 128, 128, 255}));  // two of four
+    EXPECT_EQ(small.pixel(1, 0), Pixel::of(colors::black));
+    EXPECT_EQ(small.pixel(2, 0), (Pixel{128, 128, 128, 255}));  // one of the two at the edge
+}
+
 }  // namespace

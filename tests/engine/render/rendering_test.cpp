@@ -214,6 +214,25 @@ TEST_F(Rendering, CopiesOfAssetsGoWithTheirOriginals) {
     EXPECT_EQ(graphics().uploadedAssetCount(), 0u);
 }
 
+// A large picture kept only by the renderer outlives a change of scene there, and is back in
+// ordinary memory for the next renderer.
+TEST_F(Rendering, APictureLeftToTheRendererComesBackWhenItEnds) {
+    const SharedTexture texture = share(quarters(), {.smooth = false});
+    texture->leaveToRenderer();
+    addSquare({ahead}, {.shading = Shading::unlit, .texture = texture});
+    const Vec3 topLeft = ahead + Vec3(-0.5f, 0.5f, 0);
+
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::red));
+    EXPECT_TRUE(texture->image().empty());
+    EXPECT_EQ(texture->size(), Vec2(2, 2));
+    graphics().dropCopies();
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::red));
+
+    graphics().showOn(&window);
+    EXPECT_EQ(texture->image(), quarters());
+    EXPECT_THAT(seenAt(topLeft), looksLike(colors::red));
+}
+
 TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
     const auto disc = [](Vec2 point) {
         return colors::white.withAlpha(0.75f - length(point - 0.5f));

@@ -20,6 +20,18 @@ public:
         std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
     }
 
+    // The orphans, and the copies of living assets that fail the test.
+    void dropAllBut(auto kept) {
+        std::erase_if(copies_,
+                      [&](auto& entry) { return entry.first.expired() || !kept(entry.second); });
+    }
+
+    // Each asset is held meanwhile, as another thread may let it go.
+    void forEachLiving(auto visit) {
+        for (auto& [asset, copy] : copies_)
+            if (const auto living = asset.lock()) visit(copy);
+    }
+
     std::size_t size() const { return copies_.size(); }
 
 private:

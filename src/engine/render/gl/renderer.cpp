@@ -12,6 +12,11 @@ constexpr int hardwareSamples = 4;  // which every OpenGL ES 3 device offers
 constexpr float hardwareAnisotropy = 8;
 constexpr std::size_t indicesPerPortion = 18000;  // whole triangles, and whole lines
 constexpr float depthStepsPerBias = 4;
+// Mesa's software renderer makes a batch at each flush, and a finished batch holds on to the
+// textures and buffers it drew with until it is reused, which it is lowest first. As many empty
+// batches, each flushed while those before it are still queued, reuse the ones that heavy frames
+// left behind. More than a flight ever has in use at once, and few enough to cost little.
+constexpr int batchesToRecycle = 32;
 
 bool mentions(GLenum description, std::string_view word) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
@@ -95,6 +100,10 @@ Renderer::Renderer(Window& window)
     filtering_.betweenMipmaps = true;
     multisampled_.emplace(window.screenSize(), hardwareSamples);
     if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) filtering_.anisotropy = 1;
+}
+
+Renderer::~Renderer() {
+    textures_.forEachLiving([](TextureCopy& copy) { copy.giveBackPixels(); });
 }
 
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
@@ -185,7 +194,21 @@ Image Renderer::read(const SharedTexture& target) {
 
 void Renderer::dropCopies() {
     meshes_ = {};
-    textures_ = {};
+    textures_.dropAllBut([](const TextureCopy& copy) { return copy.holdsThePixels(); });
+    if (inSoftware_) recycleBatches();
+}
+
+// Clears a single pixel of the screen, which the next frame clears anyway.
+void Renderer::recycleBatches() {
+    glFinish();
+    screen_.canvas.bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    for (int batch = 0; batch < batchesToRecycle; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,

@@ -17,6 +17,9 @@ namespace engine::gl {
 class Renderer {
 public:
     explicit Renderer(Window& window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // Before a frame is begun.
     void warmUp(std::span<const Draw> samples, bool spotIsOn);
@@ -32,6 +35,8 @@ public:
 
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+    // But those that hold their textures' only pixels. Also makes the driver let go of what it
+    // held for the others.
     void dropCopies();
 
 private:
@@ -52,6 +57,7 @@ private:
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     void chooseResolution(float share);
+    void recycleBatches();
     bool drawsInterfaceInWindow() const;
 
     Window& window_;

@@ -49,6 +49,16 @@ void TextureCopy::refresh() {
                  GL_UNSIGNED_BYTE, original_.image().data());
     revision_ = original_.revision();
     mipmapsStale_ = true;
+    if (original_.isLeftToRenderer()) {
+        original_.takePixels();
+        holdsThePixels_ = true;
+    }
+}
+
+void TextureCopy::giveBackPixels() {
+    if (!std::exchange(holdsThePixels_, false)) return;
+    original_.giveBack(canvas().read());
+    revision_ = original_.revision();
 }
 
 }  // namespace engine::gl

@@ -16,7 +16,7 @@ struct Filtering {
 
 class TextureCopy {
 public:
-    explicit TextureCopy(const Texture& original) : original_(original) {}
+    explicit TextureCopy(Texture& original) : original_(original) {}
 
     // Binds it to the active unit, up to date.
     void bind(Filtering filtering);
@@ -24,15 +24,20 @@ public:
     // For drawing into the texture.
     const Canvas& canvas();
 
+    // Then it must be kept for as long as the original lives, or be given back.
+    bool holdsThePixels() const { return holdsThePixels_; }
+    void giveBackPixels();
+
 private:
     void refresh();
 
-    const Texture& original_;
+    Texture& original_;
     TextureHandle texture_;
     std::optional<Canvas> canvas_;
     std::optional<int> revision_;
     bool mipmapsStale_ = true;
     std::optional<Filtering> filtering_;
+    bool holdsThePixels_ = false;
 };
 
 }  // namespace engine::gl

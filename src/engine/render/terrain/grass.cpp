@@ -11,6 +11,7 @@ constexpr float tuftsInDensestPatch = 200;
 constexpr float unthinnedShare = 0.2f;  // of the grass distance
 constexpr float smallestTuft = 0.5f, largestTuft = 1.0f;
 constexpr float brightening = 1.16f;  // makes up for the grey of the tuft's picture
+constexpr int colorReduction = 4;     // in width and in height
 
 // The share of the tufts that is drawn at a distance.
 float shareAt(float distance, const TerrainQuality& quality) {
@@ -20,9 +21,9 @@ float shareAt(float distance, const TerrainQuality& quality) {
 
 }  // namespace
 
-Grass::Grass(std::shared_ptr<const HeightField> field, SharedTexture groundColors, Image cover)
+Grass::Grass(std::shared_ptr<const HeightField> field, const Image& groundColors, Image cover)
     : field_(std::move(field)),
-      groundColors_(std::move(groundColors)),
+      groundColors_(groundColors.shrunk(colorReduction)),
       cover_(std::move(cover)),
       material_{.blending = Blending::cutOut, .texture = stock::grassTuft()} {}
 
@@ -60,12 +61,11 @@ void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
         const float shown = tuftCount * shareAt(distance(foot, view.eye()), quality);
         if (tuft >= shown) continue;
         const float half = fullSize * fractionBetween(shown, shown / 2, tuft) / 2;
-        addCard(mesh,
-                {.centre = foot + upright * half * 0.6f,
-                 .right = across * half,
-                 .up = upright * half * 0.7f,
-                 .color = lookUp(groundColors_->image(), place).shaded(brightening).withAlpha(1),
-                 .normal = normal});
+        addCard(mesh, {.centre = foot + upright * half * 0.6f,
+                       .right = across * half,
+                       .up = upright * half * 0.7f,
+                       .color = lookUp(groundColors_, place).shaded(brightening).withAlpha(1),
+                       .normal = normal});
     }
 }
 

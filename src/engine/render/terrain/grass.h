@@ -12,7 +12,7 @@ namespace engine {
 class Grass {
 public:
     // Both pictures span the field with north at the top. Grass is as thick as `cover` is opaque.
-    Grass(std::shared_ptr<const HeightField> field, SharedTexture groundColors, Image cover);
+    Grass(std::shared_ptr<const HeightField> field, const Image& groundColors, Image cover);
 
     void queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const;
     Draw sample() const { return {.material = &material_}; }
@@ -23,7 +23,7 @@ private:
     Color lookUp(const Image& map, Vec2 point) const;
 
     std::shared_ptr<const HeightField> field_;
-    SharedTexture groundColors_;
+    Image groundColors_;  // reduced: a tuft is too small to show the ground's finest detail
     Image cover_;
     Material material_;
 };

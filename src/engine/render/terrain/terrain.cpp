@@ -18,7 +18,9 @@ Landscape::Landscape(LandscapeDefinition definition)
       maps_{.detail = definition.detail ? definition.detail : stock::groundGrain(),
             .detailSize = definition.detailSize},
       forest_(std::move(definition.treeKinds), definition.trees),
-      grass_(definition.heights, material_.texture, std::move(definition.grassCover)) {}
+      grass_(definition.heights, material_.texture->image(), std::move(definition.grassCover)) {
+    material_.texture->leaveToRenderer();
+}
 
 void Terrain::queue(DrawQueue& queue, const View& view) {
     maps_.detailDistance = std::max(quality.baseMapDistance, 1.0f);
