@@ -58,8 +58,9 @@ void setBlending(Blending blending) {
     glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void setDepth(const Material& material) {
-    const bool sky = material.shading == Shading::sky;
+void setDepth(const Draw& draw) {
+    const Material& material = *draw.material;
+    const bool sky = material.shading == Shading::sky || draw.behindAll;
     turn(GL_DEPTH_TEST, !material.alwaysInFront);
     glDepthMask(material.shading == Shading::water || !(material.transparent() || sky));
     glDepthRangef(sky ? 1 : 0, 1);
@@ -206,7 +207,7 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
     programs_.try_emplace(variant, variant).first->second.use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
-    setDepth(*draw.material);
+    setDepth(draw);
     setFaces(draw);
     const MeshCopy& mesh = draw.mesh ? meshes_.of(*draw.mesh) : scratch_;
     drawInPortions(mesh, draw);
