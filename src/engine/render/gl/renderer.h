@@ -51,8 +51,10 @@ private:
     const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_.canvas; }
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
+    void bindCamerasScreen() const;
     void chooseResolution(float share);
-    bool drawsInterfaceInWindow() const;
+    bool drawsInWindow() const;
+    bool drawsCamerasInWindow() const { return drawsInWindow() && !reduced_; }
 
     Window& window_;
     Screen screen_;
@@ -69,7 +71,8 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
-    bool interfaceInWindow_ = false;  // in the last frame
+    bool upright_ = false;        // drawing into the window, whose bottom row is first
+    bool shownInWindow_ = false;  // the last picture of the screen
 };
 
 }  // namespace engine::gl
