@@ -120,6 +120,7 @@ void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
+    drawsInWindow_ = windowShowsScreen();
     bindCamerasScreen();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
@@ -159,7 +160,7 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
-    shownInWindow_ = drawsInWindow();
+    shownInWindow_ = drawsInWindow_;
     upright_ = false;  // the overlay shows both faces
     if (shownInWindow_) {
         if (reduced_) camerasScreen().copyToWindow(wholeScreen, true);
@@ -260,7 +261,7 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
 // In software every copy of the whole screen is a pass of its own, which waits for the last pixel
 // of the one before. So where the window shows the screen pixel for pixel, a full-sized picture is
 // drawn straight into it, and a reduced one enlarged into it; the interface is drawn over it there.
-bool Renderer::drawsInWindow() const {
+bool Renderer::windowShowsScreen() const {
     return inSoftware_ && window_.surfaceSize() == window_.screenSize();
 }
 

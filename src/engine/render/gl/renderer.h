@@ -53,8 +53,8 @@ private:
     const Canvas& finishedScreen();
     void bindCamerasScreen() const;
     void chooseResolution(float share);
-    bool drawsInWindow() const;
-    bool drawsCamerasInWindow() const { return drawsInWindow() && !reduced_; }
+    bool windowShowsScreen() const;
+    bool drawsCamerasInWindow() const { return drawsInWindow_ && !reduced_; }
 
     Window& window_;
     Screen screen_;
@@ -71,6 +71,7 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
+    bool drawsInWindow_ = false;  // in this frame
     bool upright_ = false;        // drawing into the window, whose bottom row is first
     bool shownInWindow_ = false;  // the last picture of the screen
 };
