@@ -20,7 +20,8 @@ bool isSmall(const Draw& draw) {
 
 bool joins(const Draw& first, const Draw& next) {
     return isSmall(first) && isSmall(next) && first.material == next.material &&
-           first.maps == next.maps && first.opacity == next.opacity;
+           first.maps == next.maps && first.opacity == next.opacity &&
+           first.behindAll == next.behindAll;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Draw {
     float opacity = 1;  // below 1, even a solid material is blended
     const ExtraMaps* maps = nullptr;
     bool lines = false;
+    bool behindAll = false;  // at the far end of depth, as the sky is, and hidden by all else
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
 

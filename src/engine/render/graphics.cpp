@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -32,6 +33,21 @@ Pass passOf(const Camera& camera, const Lighting& lighting) {
 bool drawsOver(const Camera& upper, const Camera& lower) {
     return upper.clearing != Clearing::solidColor && upper.target == lower.target &&
            upper.viewport == lower.viewport;
+}
+
+// The sky itself, and models that shine through it without hiding anything, such as stars.
+bool belongsToTheSky(const Draw& draw) {
+    const bool seeThrough =
+        draw.blending() == Blending::alpha || draw.blending() == Blending::additive;
+    return draw.mesh && (draw.material->shading == Shading::sky || seeThrough);
+}
+
+// Moves what one eye sees about it to the same directions about another. Its distances shrink or
+// grow with the far planes, so that it stays within the second.
+Mat4 carriedOver(const View& from, const View& to) {
+    const float scale = to.lens().farPlane / from.lens().farPlane;
+    return Pose{.position = to.eye(), .scale = Vec3(scale)}.matrix() *
+           Pose{.position = -from.eye()}.matrix();
 }
 
 }  // namespace
@@ -103,31 +119,38 @@ void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOn
         if (drawable.isSeenBy(camera, pass.view)) drawable.queue(queue_, pass.view);
     if (camera.clearing == Clearing::sky && firstOnTarget) queueSky(pass.view);
     if (&camera == findMainCamera().get()) debug.queue(queue_);
-    for (const Draw& sky : std::exchange(postponedSky_, {})) queueAround(pass.view, sky);
-    if (next && drawsOver(*next, camera)) postponeLoneSky();
+    queuePostponedSky(pass.view);
+    if (next && drawsOver(*next, camera)) postponeLoneSky(pass.view);
     queue_.sort();
     renderer_->draw(pass, queue_);
 }
 
 void Graphics::queueSky(const View& view) {
     if (!sky_) sky_ = skyMaterial(fairWeatherClouds);
-    queueAround(view, {.material = &*sky_, .mesh = &skyShell()});
+    const Pose around{.position = view.eye(), .scale = Vec3(view.lens().farPlane / 2)};
+    queue_.add({.material = &*sky_, .mesh = &skyShell(), .ownToWorld = around.matrix()});
 }
 
-void Graphics::queueAround(const View& view, Draw sky) {
-    sky.ownToWorld = Pose{.position = view.eye(), .scale = Vec3(view.lens().farPlane / 2)}.matrix();
-    queue_.add(sky);
-}
-
-// A camera that sees nothing but sky leaves it to the next one, which draws it after its solid
-// things and so pays only for the pixels that stay sky.
-void Graphics::postponeLoneSky() {
-    const auto isShell = [](const Draw& draw) {
-        return draw.material->shading == Shading::sky && draw.mesh && *draw.mesh == skyShell();
-    };
-    if (!std::ranges::all_of(queue_.draws(), isShell)) return;
+// A camera that sees nothing but sky, and maybe stars in it, leaves them to the next one. That one
+// draws them behind all else and after its solid things, and so pays only for the pixels that stay
+// sky. The stars come before its own transparent things, which may lie over them.
+void Graphics::postponeLoneSky(const View& view) {
+    if (!std::ranges::all_of(queue_.draws(), belongsToTheSky)) return;
     postponedSky_ = queue_.draws();
+    postponedFrom_ = view;
     queue_.clear();
+}
+
+void Graphics::queuePostponedSky(const View& view) {
+    if (!postponedFrom_) return;
+    const Mat4 move = carriedOver(*postponedFrom_, view);
+    for (Draw draw : std::exchange(postponedSky_, {})) {
+        draw.ownToWorld = move * draw.ownToWorld;
+        draw.distance = std::numeric_limits<float>::infinity();
+        draw.behindAll = true;
+        queue_.add(draw);
+    }
+    postponedFrom_.reset();
 }
 
 }  // namespace engine

@@ -63,13 +63,15 @@ private:
     void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,
               const Camera* next);
     void queueSky(const View& view);
-    void queueAround(const View& view, Draw sky);
-    void postponeLoneSky();
+    void queuePostponedSky(const View& view);
+    void postponeLoneSky(const View& view);
 
     std::unique_ptr<gl::Renderer> renderer_;
     DrawQueue queue_;
     std::optional<Material> sky_;
+    // What a camera that sees only the sky leaves to the next, and the view it was seen from.
     std::vector<Draw> postponedSky_;
+    std::optional<View> postponedFrom_;
     bool warmedUpForSpot_ = false;
 };
 

@@ -158,6 +158,28 @@ TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
     EXPECT_THAT(seenAt({0, 5.5f, 10}), looksLike(colors::blue, 0.1f));
 }
 
+// The sky camera's star lies straight ahead, with a far red wall over its right edge and a veil of
+// the world's own over its middle, farther than the star is from the sky camera.
+TEST_F(Rendering, StarsOfASkyCameraShineBehindTheWorldAndUnderItsVeils) {
+    atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
+    Object& sky = createObject("Sky", {.scale = Vec3(2)});
+    sky.layer = 5;
+    sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
+    sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
+    addSquare({.position = {0, 0, 20}, .scale = Vec3(4)}, unlit(colors::white, Blending::alpha))
+        .object()
+        .layer = 5;
+    camera.clearing = Clearing::depthOnly;
+    camera.layers = maskOf(0);
+    addSquare({.position = {250, 0, 900}, .scale = Vec3(100)}, unlit(colors::red));
+    addSquare({.position = {0, 0, 30}, .scale = Vec3(1.5f)},
+              unlit(colors::green.withAlpha(0.5f), Blending::alpha));
+
+    EXPECT_THAT(seenAt({1.4f, 0, 10}), looksLike(colors::white));
+    EXPECT_THAT(seenAt({1.8f, 0, 10}), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 1, 0.5f}));
+}
+
 TEST_F(Rendering, AViewportCountsFromTheBottomLeft) {
     camera.viewport = {0, 0, 0.25f, 0.25f};
     camera.background = colors::red;

@@ -63,8 +63,9 @@ void setBlending(Blending blending) {
     glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void setDepth(const Material& material) {
-    const bool sky = material.shading == Shading::sky;
+void setDepth(const Draw& draw) {
+    const Material& material = *draw.material;
+    const bool sky = material.shading == Shading::sky || draw.behindAll;
     turn(GL_DEPTH_TEST, !material.alwaysInFront);
     glDepthMask(material.shading == Shading::water || !(material.transparent() || sky));
     glDepthRangef(sky ? 1 : 0, 1);
@@ -73,9 +74,10 @@ void setDepth(const Material& material) {
 }
 
 // Storing the top row first turns clockwise fronts anticlockwise; a mirroring pose turns them back.
-void setFaces(const Draw& draw) {
+void setFaces(const Draw& draw, bool upright) {
     turn(GL_CULL_FACE, !draw.material->twoSided);
-    glFrontFace(glm::determinant(glm::mat3(draw.ownToWorld)) < 0 ? GL_CW : GL_CCW);
+    const bool mirrored = glm::determinant(glm::mat3(draw.ownToWorld)) < 0;
+    glFrontFace(mirrored != upright ? GL_CW : GL_CCW);
 }
 
 Material materialOf(const OverlayStyle& style) {
@@ -127,7 +129,8 @@ void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
-    camerasScreen().bind();
+    drawsInWindow_ = windowShowsScreen();
+    bindCamerasScreen();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -142,11 +145,20 @@ void Renderer::chooseResolution(float share) {
 }
 
 void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
-    interfaceInWindow_ = false;
-    const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
-    const Rect area =
-        pass.target ? pass.area : pass.area.scaled(Vec2(canvas.size()) / window_.screenSize());
-    open(canvas, area, PassUniforms::of(pass), queue.scratch());
+    const bool intoWindow = !pass.target && drawsCamerasInWindow();
+    if (!pass.target) shownInWindow_ = intoWindow;
+    const Vec2 screenSize = window_.screenSize();
+    Rect area = pass.area;
+    if (intoWindow) {
+        Canvas::bindWindow();
+        area = area.flippedIn(screenSize.y);
+    } else {
+        const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
+        canvas.bind();
+        if (!pass.target) area = area.scaled(Vec2(canvas.size()) / screenSize);
+    }
+    upright_ = intoWindow;
+    setUp(area, PassUniforms::of(pass, intoWindow), queue.scratch());
     clear(area, pass.clearColor);
     for (const Draw& draw : queue.draws()) {
         const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
@@ -157,9 +169,10 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
-    interfaceInWindow_ = drawsInterfaceInWindow();
-    if (interfaceInWindow_) {
-        camerasScreen().copyToWindow(wholeScreen, true);
+    shownInWindow_ = drawsInWindow_;
+    upright_ = false;  // the overlay shows both faces
+    if (shownInWindow_) {
+        if (reduced_) camerasScreen().copyToWindow(wholeScreen, true);
         Canvas::bindWindow();
         setUp(wholeScreen, PassUniforms::forOverlay(size, true), overlay.mesh());
     } else {
@@ -170,7 +183,7 @@ void Renderer::draw(const OverlayList& overlay) {
     for (const auto& [style, firstIndex, indexCount] : overlay.batches()) {
         const Material material = materialOf(style);
         const Rect clip = style.clip.value_or(wholeScreen);
-        coverArea(glScissor, interfaceInWindow_ ? clip.flippedIn(size.y) : clip);
+        coverArea(glScissor, shownInWindow_ ? clip.flippedIn(size.y) : clip);
         submit({.material = &material, .firstIndex = firstIndex, .indexCount = indexCount}, false);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -178,15 +191,14 @@ void Renderer::draw(const OverlayList& overlay) {
 
 void Renderer::present() {
     const Rect area = window_.screenArea();
-    if (!interfaceInWindow_)
-        finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
+    if (!shownInWindow_) finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
     window_.swap();
 }
 
 Image Renderer::read(const SharedTexture& target) {
     if (target) return textures_.of(target).canvas().read();
     Image picture =
-        interfaceInWindow_ ? Canvas::readWindow(window_.screenSize()) : finishedScreen().read();
+        shownInWindow_ ? Canvas::readWindow(window_.screenSize()) : finishedScreen().read();
     for (Pixel& pixel : std::span(picture.data(), picture.width() * picture.height()))
         pixel.a = 255;
     return picture;
@@ -214,6 +226,7 @@ void Renderer::recycleBatches() {
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
                     const Mesh& scratch) {
     canvas.bind();
+    upright_ = false;
     setUp(area, uniforms, scratch);
 }
 
@@ -229,8 +242,8 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
     programs_.try_emplace(variant, variant).first->second.use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
-    setDepth(*draw.material);
-    setFaces(draw);
+    setDepth(draw);
+    setFaces(draw, upright_);
     const MeshCopy& mesh = draw.mesh ? meshes_.of(*draw.mesh) : scratch_;
     drawInPortions(mesh, draw);
 
@@ -268,13 +281,18 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
     textures_.of(texture).bind(filtering_);
 }
 
-// In software every copy of the whole screen is a pass of its own. A reduced picture must be
-// enlarged anyway: where the window shows the screen pixel for pixel, it is enlarged straight into
-// the window and the interface drawn over it there, which saves one. A full-sized picture is better
-// finished with the interface and copied once, as the interface's pixels are then filled while the
-// scene's last triangles are.
-bool Renderer::drawsInterfaceInWindow() const {
-    return inSoftware_ && reduced_ && window_.surfaceSize() == window_.screenSize();
+// In software every copy of the whole screen is a pass of its own, which waits for the last pixel
+// of the one before. So where the window shows the screen pixel for pixel, a full-sized picture is
+// drawn straight into it, and a reduced one enlarged into it; the interface is drawn over it there.
+bool Renderer::windowShowsScreen() const {
+    return inSoftware_ && window_.surfaceSize() == window_.screenSize();
+}
+
+void Renderer::bindCamerasScreen() const {
+    if (drawsCamerasInWindow())
+        Canvas::bindWindow();
+    else
+        camerasScreen().bind();
 }
 
 const Canvas& Renderer::finishedScreen() {

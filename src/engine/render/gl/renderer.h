@@ -56,9 +56,11 @@ private:
     const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_.canvas; }
     const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
+    void bindCamerasScreen() const;
     void chooseResolution(float share);
     void recycleBatches();
-    bool drawsInterfaceInWindow() const;
+    bool windowShowsScreen() const;
+    bool drawsCamerasInWindow() const { return drawsInWindow_ && !reduced_; }
 
     Window& window_;
     Screen screen_;
@@ -75,7 +77,9 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
-    bool interfaceInWindow_ = false;  // in the last frame
+    bool drawsInWindow_ = false;  // in this frame
+    bool upright_ = false;        // drawing into the window, whose bottom row is first
+    bool shownInWindow_ = false;  // the last picture of the screen
 };
 
 }  // namespace engine::gl
