@@ -107,9 +107,11 @@ Renderer::~Renderer() {
 }
 
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
-// uploaded on the way.
+// uploaded on the way. A software driver's compiler then holds some 7 MiB of its own that only the
+// next batch of new programs needs, and that it makes again in a few milliseconds.
 void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return;
+    const std::size_t programsBefore = programs_.size();
     Mesh speck;
     addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
     open(drawnScreen(), {0, 0, 1, 1}, {}, speck);
@@ -119,6 +121,7 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
+    if (programs_.size() > programsBefore) glReleaseShaderCompiler();
 }
 
 void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
