@@ -107,8 +107,8 @@ Renderer::~Renderer() {
 }
 
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
-// uploaded on the way. A software driver's compiler then holds some 7 MiB of its own that only the
-// next batch of new programs needs, and that it makes again in a few milliseconds.
+// uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables, which
+// are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
 void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return;
     const std::size_t programsBefore = programs_.size();
