@@ -21,7 +21,7 @@ constexpr float inaudibleGain = 0.002f;
 // One OpenAL source, playing one voice.
 class Channel {
 public:
-    Channel(const Voice& voice, ALuint buffer) {
+    Channel(const Voice& voice, ALuint buffer) : buffer_(buffer) {
         alGenSources(1, &source_);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(voice.position));
@@ -42,11 +42,13 @@ public:
 
     void fade() { setGain(gain_ * fadePerFrame); }
     bool silent() const { return gain_ < inaudibleGain; }
+    ALuint buffer() const { return buffer_; }
 
 private:
     void setGain(float gain) { alSourcef(source_, AL_GAIN, gain_ = gain); }
 
     ALuint source_ = 0;
+    ALuint buffer_;
     float gain_ = 0;
 };
 
@@ -74,6 +76,7 @@ public:
                 channels_.try_emplace(voice.id, voice, bufferOf(voice.clip));
             if (!isNew) entry->second.follow(voice);
         }
+        forgetUnheldClips();
     }
 
     void render(std::span<float> samples) override {
@@ -93,6 +96,20 @@ private:
         for (auto& [id, channel] : channels_) {
             if (std::ranges::find(voices, id, &Voice::id) == voices.end()) channel.fade();
         }
+    }
+
+    // OpenAL keeps a copy of each clip, and the key here holds the clip itself, so one that nobody
+    // else holds any more, such as a scene's music after the scene, would stay for good.
+    void forgetUnheldClips() {
+        std::erase_if(buffers_, [&](const auto& entry) {
+            const auto& [clip, buffer] = entry;
+            if (clip.use_count() > 1 || std::ranges::any_of(channels_, [&](const auto& channel) {
+                    return channel.second.buffer() == buffer;
+                }))
+                return false;
+            alDeleteBuffers(1, &buffer);
+            return true;
+        });
     }
 
     ALuint bufferOf(const SoundClip& clip) {

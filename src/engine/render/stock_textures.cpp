@@ -1,5 +1,8 @@
 #include "engine/render/stock_textures.h"
 
+#include <map>
+#include <mutex>
+
 #include "engine/math/random.h"
 
 namespace engine {
@@ -85,6 +88,34 @@ Image paintGrassTuft() {
     return image;
 }
 
+// The clouds' shapes, a byte for each pixel of a side of `cloudSide`. Every sky shares them.
+constexpr int cloudSide = 512;
+
+const std::vector<std::uint8_t>& cloudDensities() {
+    static const std::vector<std::uint8_t> densities = [] {
+        std::vector<std::uint8_t> bytes(cloudSide * cloudSide);
+        for (int y = 0; y < cloudSide; ++y)
+            for (int x = 0; x < cloudSide; ++x) {
+                const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(cloudSide);
+                bytes[y * cloudSide + x] = Pixel::of(grey(tilingNoise(point, 5, 5, 3))).r;
+            }
+        return bytes;
+    }();
+    return densities;
+}
+
+Image paintClouds(float cover) {
+    constexpr Color underside = Color::hex(0xc3cfe0);
+    const float edge = lerp(0.82f, 0.3f, cover) - 0.4f * smoothStep(0.7f, 1, cover);
+    const std::vector<std::uint8_t>& densities = cloudDensities();
+    return Image::painted(cloudSide, cloudSide, [&](Vec2 point) {
+        const glm::ivec2 pixel = point * static_cast<float>(cloudSide);
+        const float density = densities[pixel.y * cloudSide + pixel.x] / 255.0f;
+        const Color color = lerp(colors::white, underside, smoothStep(edge + 0.04f, 1, density));
+        return color.withAlpha(smoothStep(edge - 0.04f, edge + 0.09f, density));
+    });
+}
+
 }  // namespace
 
 float tilingNoise(Vec2 point, int cells, int octaves, std::uint32_t seed) {
@@ -128,16 +159,14 @@ const SharedTexture& ripples() {
 }
 
 SharedTexture clouds(float cover) {
-    constexpr Color underside = Color::hex(0xc3cfe0);
-    const float edge = lerp(0.82f, 0.3f, cover) - 0.4f * smoothStep(0.7f, 1, cover);
-    static const Image densities =
-        Image::painted(512, 512, [](Vec2 point) { return grey(tilingNoise(point, 5, 5, 3)); });
-    return share(Image::painted(densities.width(), densities.height(), [&](Vec2 point) {
-        const glm::ivec2 pixel = point * densities.size();
-        const float density = densities.at(pixel.x, pixel.y).r;
-        const Color color = lerp(colors::white, underside, smoothStep(edge + 0.04f, 1, density));
-        return color.withAlpha(smoothStep(edge - 0.04f, edge + 0.09f, density));
-    }));
+    static std::mutex mutex;
+    static std::map<float, std::weak_ptr<Texture>> made;
+    const std::scoped_lock lock(mutex);
+    if (SharedTexture known = made[cover].lock()) return known;
+    SharedTexture texture = share(paintClouds(cover));
+    texture->leaveToRenderer();  // skies change by their tint alone
+    made[cover] = texture;
+    return texture;
 }
 
 }  // namespace stock

@@ -158,6 +158,17 @@ TEST_F(TheMix, APausedListenerHearsNothingHoldsClipsAndDropsSingleSounds) {
     EXPECT_LT(level().x, silence);
 }
 
+TEST_F(TheMix, LetsGoOfAClipOnceNoOneElseHoldsIt) {
+    SoundClip tune = toneOf(1);
+    const std::weak_ptr<const SoundSamples> watched = tune;
+    SoundSource& music =
+        addSource({.clip = std::move(tune), .loop = true, .playsWhenEnabled = true});
+    EXPECT_GT(level().x, 0.1f);
+    music.object().destroy();
+    EXPECT_LT(level().x, silence);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(TheMix, NeverClipsHoweverMuchPlays) {
     const SoundClip tone = toneOf(1);
     run(0.1f);

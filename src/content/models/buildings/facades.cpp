@@ -131,8 +131,12 @@ float lightAt(float height) {
 }  // namespace
 
 const SharedTexture& facades() {
-    static const SharedTexture texture = share(Image::painted(
-        patternCount * baysPerPattern * bayPixels, storeysPerPattern * bayPixels, patternAt));
+    static const SharedTexture texture = [] {
+        SharedTexture painted = share(Image::painted(patternCount * baysPerPattern * bayPixels,
+                                                     storeysPerPattern * bayPixels, patternAt));
+        painted->leaveToRenderer();  // walls only draw with it
+        return painted;
+    }();
     return texture;
 }
 

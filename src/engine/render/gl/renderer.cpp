@@ -109,9 +109,11 @@ Renderer::~Renderer() {
 }
 
 // Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
-// uploaded on the way.
+// uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables, which
+// are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
 void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return;
+    const std::size_t programsBefore = programs_.size();
     Mesh speck;
     addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
     open(drawnScreen(), {0, 0, 1, 1}, {}, speck);
@@ -121,6 +123,7 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
+    if (programs_.size() > programsBefore) glReleaseShaderCompiler();
 }
 
 void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
@@ -193,6 +196,7 @@ void Renderer::present() {
     const Rect area = window_.screenArea();
     if (!shownInWindow_) finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
     window_.swap();
+    if (std::exchange(programsOnTrial_, false)) dropUnusedPrograms();
 }
 
 Image Renderer::read(const SharedTexture& target) {
@@ -207,7 +211,16 @@ Image Renderer::read(const SharedTexture& target) {
 void Renderer::dropCopies() {
     meshes_ = {};
     textures_.dropAllBut([](const TextureCopy& copy) { return copy.holdsThePixels(); });
+    for (auto& [variant, kept] : programs_) kept.used = false;
+    programsOnTrial_ = true;
     if (inSoftware_) recycleBatches();
+}
+
+// The next scene's first frame draws a sample of everything it holds, so what it did not draw
+// with belonged to the last scene alone.
+void Renderer::dropUnusedPrograms() {
+    std::erase_if(programs_, [](const auto& entry) { return !entry.second.used; });
+    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.first); });
 }
 
 // Clears a single pixel of the screen, which the next frame clears anyway.
@@ -239,7 +252,9 @@ void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratc
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {
     const Variant variant = Variant::of(draw, spotIsOn);
-    programs_.try_emplace(variant, variant).first->second.use(draw);
+    KeptProgram& kept = programs_.try_emplace(variant, variant).first->second;
+    kept.used = true;
+    kept.program.use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
     setDepth(draw);

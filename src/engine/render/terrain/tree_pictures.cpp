@@ -92,6 +92,8 @@ TreePictures::TreePictures(std::span<const SharedMesh> kinds) {
         }
     colors_ = share(std::move(colors), {.repeats = false});
     normals_ = share(std::move(normals), {.repeats = false});
+    colors_->leaveToRenderer();  // the far trees only draw with them
+    normals_->leaveToRenderer();
 }
 
 const TreePictures::Shot& TreePictures::shot(std::size_t kind, float fall) const {
