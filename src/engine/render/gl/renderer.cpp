@@ -196,7 +196,6 @@ void Renderer::present() {
     const Rect area = window_.screenArea();
     if (!shownInWindow_) finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
     window_.swap();
-    if (std::exchange(programsOnTrial_, false)) dropUnusedPrograms();
 }
 
 Image Renderer::read(const SharedTexture& target) {
@@ -211,16 +210,7 @@ Image Renderer::read(const SharedTexture& target) {
 void Renderer::dropCopies() {
     meshes_ = {};
     textures_.dropAllBut([](const TextureCopy& copy) { return copy.holdsThePixels(); });
-    for (auto& [variant, kept] : programs_) kept.used = false;
-    programsOnTrial_ = true;
     if (inSoftware_) recycleBatches();
-}
-
-// The next scene's first frame draws a sample of everything it holds, so what it did not draw
-// with belonged to the last scene alone.
-void Renderer::dropUnusedPrograms() {
-    std::erase_if(programs_, [](const auto& entry) { return !entry.second.used; });
-    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.first); });
 }
 
 // Clears a single pixel of the screen, which the next frame clears anyway.
@@ -252,9 +242,7 @@ void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratc
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {
     const Variant variant = Variant::of(draw, spotIsOn);
-    KeptProgram& kept = programs_.try_emplace(variant, variant).first->second;
-    kept.used = true;
-    kept.program.use(draw);
+    programs_.try_emplace(variant, variant).first->second.use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
     setDepth(draw);

@@ -36,7 +36,7 @@ public:
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
     // But those that hold their textures' only pixels. Also makes the driver let go of what it
-    // held for the others, and of the programs that the next frame does not draw with.
+    // held for the others.
     void dropCopies();
 
 private:
@@ -69,18 +69,7 @@ private:
     bool inSoftware_;
     Filtering filtering_;
 
-    // Each program costs the driver about a megabyte, so those that a new scene's first frame did
-    // not draw with are let go, as the spotlight's are after a night.
-    struct KeptProgram {
-        explicit KeptProgram(const Variant& variant) : program(variant) {}
-
-        Program program;
-        bool used = true;
-    };
-    void dropUnusedPrograms();
-
-    std::map<Variant, KeptProgram> programs_;
-    bool programsOnTrial_ = false;  // until the end of the frame, after a change of scene
+    std::map<Variant, Program> programs_;
     std::set<std::pair<Variant, Blending>> warm_;
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
