@@ -8,8 +8,9 @@ namespace {
 
 // Beyond what Bullet keeps a contact point at, with the margins of a box and of a triangle.
 constexpr float clearance = 0.15f;
-// A larger body is left to Bullet, which would be no slower.
-constexpr int mostPoints = 400;
+// Enough for a car, on cells of some 6 m. A larger body is left to Bullet, which would be no
+// slower.
+constexpr int mostPoints = 36;
 
 // The ground's points p stand at frame * (scale * (p + centre)), where p is a point of `heights`.
 struct Ground {
