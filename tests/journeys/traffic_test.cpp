@@ -143,7 +143,7 @@ TEST_P(OnEveryMap, TrafficKeepsComingStaysOnTheRoadAndNeverJams) {
     EXPECT_GT(turned.size(), secondsAtRest.size() / 8);
 }
 
-TEST_P(OnEveryMap, ACarStopsForTheHelicopterHonksAndGoesOn) {
+TEST_P(OnEveryMap, ACarStopsForTheHelicopterHonksWaitsAndGoesOn) {
     auto& manager = *findOn<VantoFastTraffic>(VantoFastTraffic::objectName);
     const Waypoints_Holder& lane = manager.lane(0);
     manager.posCheckers.clear();
@@ -165,6 +165,13 @@ TEST_P(OnEveryMap, ACarStopsForTheHelicopterHonksAndGoesOn) {
     EXPECT_TRUE(sensor.beepAudio->isPlaying());
     EXPECT_TRUE(driver.runUntil([&] { return speedOf(car) < 0.5f; }, 3));
     EXPECT_GT(distance(car.position(), spot), 5);
+    // A car that waits costs nothing, until the way is clear.
+    EXPECT_TRUE(driver.runUntil(
+        [&] {
+            driver.place(spot, 90);
+            return car.get<Body>()->isAsleep();
+        },
+        4));
     hoverOver({spot});
     driver.run(4);
     EXPECT_GT(speedOf(car), 8);

@@ -66,6 +66,10 @@ void Body::lockTilt(bool locked) {
     setSpin(spin() * freedom);
 }
 
+bool Body::isAsleep() const {
+    return !isKinematic() && rigid_->isInWorld() && !rigid_->isMoving();
+}
+
 Vec3 Body::velocity() const {
     return fromBullet(rigid_->bullet().getLinearVelocity());
 }
@@ -88,7 +92,9 @@ void Body::setSpin(Vec3 spin) {
     rigid_->bullet().activate();
 }
 
+// A push of nothing, as a car's downforce at rest, must leave the body free to fall asleep.
 void Body::applyForce(Vec3 force, Axes axes) {
+    if (force == Vec3(0)) return;
     rigid_->force += inWorld(force, axes);
     rigid_->bullet().activate();
 }
@@ -98,6 +104,7 @@ void Body::accelerate(Vec3 acceleration, Axes axes) {
 }
 
 void Body::applyTorque(Vec3 torque, Axes axes) {
+    if (torque == Vec3(0)) return;
     rigid_->torque += inWorld(torque, axes);
     rigid_->bullet().activate();
 }

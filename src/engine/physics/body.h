@@ -57,6 +57,10 @@ public:
     // While locked, forces and contacts turn the body only about the vertical.
     void lockTilt(bool locked);
 
+    // A body that has rested for a while sleeps, and costs nothing, until something moves it:
+    // a force, a touch, its ground going, or new orders to its wheels.
+    bool isAsleep() const;
+
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
     Vec3 spin() const;

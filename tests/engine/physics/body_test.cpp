@@ -69,6 +69,56 @@ TEST_F(BodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
     EXPECT_LT(crate.position().y, -3);
 }
 
+// A box that only comes near the ground, tilted or not, on ground that is moved, turned, stretched
+// or off its centre, must still land on it, not in it.
+TEST_F(BodyTest, BoxesLandOnGroundWhereverItLies) {
+    struct Ground {
+        Pose pose;
+        Vec3 centre{0};
+    };
+    const Ground grounds[] = {
+        {},
+        {.pose = {.position = {40, -7, 25}}},
+        {.pose = {.rotation = fromHeading(30)}},
+        {.pose = {.scale = {2, 0.5f, 3}}},
+        {.pose = {.position = {-12, 3, 8}, .rotation = fromHeading(-75), .scale = {1.5f, 2, 1}},
+         .centre = {5, 2, -3}},
+    };
+    auto field = std::make_shared<HeightField>(64, 200);
+    for (int row = 0; row < field->pointsPerSide(); ++row) {
+        for (int column = 0; column < field->pointsPerSide(); ++column) {
+            const Vec3 point = field->pointAt(column, row);
+            field->set(column, row, 0.08f * point.x + 0.4f * std::sin(0.3f * point.z));
+        }
+    }
+    for (const Ground& ground : grounds) {
+        Object& land = createObject("land", ground.pose);
+        land.add<Collider>({.shape = HeightFieldShape{field}, .centre = ground.centre});
+        const auto heightAt = [&](Vec3 point) {
+            const Vec3 own = ground.pose.toOwn(point) - ground.centre;
+            const Vec3 surface = atHeight(onMap(own), field->heightAt(onMap(own)));
+            return ground.pose.toWorld(surface + ground.centre).y;
+        };
+        for (const Vec3 away : {Vec3(30, 0, -20), Vec3(-25, 0, 35), Vec3(10, 0, 40)}) {
+            for (const float tilt : {0.0f, 35.0f}) {
+                const Vec3 spot = ground.pose.position + away;
+                Object& crate = createObject("crate", {.rotation = fromAngles({tilt, 20, tilt})});
+                crate.setPosition(atHeight(onMap(spot), heightAt(spot) + 2));
+                crate.add<Collider>({.shape = BoxShape{{1, 1, 2}}});
+                crate.add<Body>({.mass = 20});
+                run(3);
+                SCOPED_TRACE(testing::PrintToString(ground.pose.position) + " " +
+                             testing::PrintToString(away) + " tilt " + std::to_string(tilt));
+                const float above = crate.position().y - heightAt(crate.position());
+                EXPECT_GT(above, 0.4f);
+                EXPECT_LT(above, 1.2f);
+                crate.destroy();
+            }
+        }
+        land.destroy();
+    }
+}
+
 TEST_F(BodyTest, ThinSkidsNeverEndUpUnderTheGround) {
     const auto field = terrain([](Vec3 point) { return 20 + 0.05f * point.x; });
     for (int attempt = 0; attempt < 40; ++attempt) {

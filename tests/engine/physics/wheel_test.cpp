@@ -65,6 +65,32 @@ TEST_F(WheelTest, ACarDrivesAndStops) {
     EXPECT_THAT(car.position(), isNear(stopped, 0.02f));
 }
 
+// Asleep, a car costs nothing, but it must still answer new orders and notice its ground going.
+TEST_F(WheelTest, AStandingCarSleepsUntilItIsDrivenOn) {
+    car.add<EachStep>([&] { body.applyForce(Vec3(0)); });
+    drive(0, 40);
+    run(3);
+    ASSERT_TRUE(body.isAsleep()) << "held on the brake, and pushed by nothing";
+    const Vec3 parked = car.position();
+    drive(15, 0);
+    run(1);
+    EXPECT_FALSE(body.isAsleep());
+    EXPECT_GT(car.position().z, parked.z + 1);
+}
+
+TEST_F(WheelTest, ASleepingCarFallsWhenTheGroundUnderItsWheelsGoes) {
+    // Its top is well below the body, which only the wheels reach.
+    Object& deck = box("deck", {0, 0.5f, 0}, {6, 1, 8});
+    car.setPosition({0, 2, 0});
+    drive(0, 40);
+    run(3);
+    ASSERT_TRUE(body.isAsleep());
+    EXPECT_NEAR(car.position().y, 1.59, 0.03);
+    deck.destroy();
+    run(1);
+    EXPECT_NEAR(car.position().y, 0.59, 0.03);
+}
+
 TEST_F(WheelTest, PositiveSteeringTurnsRight) {
     drive(8, 0);
     wheels[0]->steerAngle = wheels[1]->steerAngle = 20;

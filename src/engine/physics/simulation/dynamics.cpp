@@ -5,6 +5,7 @@
 
 #include "engine/physics/simulation/box_overlap.h"
 #include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/ground_clearance.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,26 @@ Meeting touchAt(const btManifoldPoint& point) {
             .gap = point.getDistance()};
 }
 
+bool isClearOfGround(const btCollisionObject& body, const btCollisionObject& ground) {
+    if (ground.getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE) return false;
+    return standsClearOf(body,
+                         *static_cast<const Volume*>(ground.getCollisionShape()->getUserPointer()));
+}
+
+// A pair that cannot touch loses what points it had, as Bullet's own test would have dropped them.
+void meetUnlessClear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                     const btDispatcherInfo& info) {
+    const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool clear = dispatcher.needsCollision(&first, &second) &&
+                       (isClearOfGround(first, second) || isClearOfGround(second, first));
+    if (!clear) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int index = 0; index < manifolds.size(); ++index) manifolds[index]->clearManifold();
+}
+
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -80,6 +101,7 @@ Dynamics::Dynamics() {
     gContactAddedCallback = onPointAdded;
     gCompoundChildShapePairCallback = shapesMeet;
     gCompoundCompoundChildShapePairCallback = shapesMeet;
+    dispatcher_.setNearCallback(meetUnlessClear);
     world_.setGravity({0, 0, 0});
     world_.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = world_.getSolverInfo();

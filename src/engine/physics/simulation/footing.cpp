@@ -44,7 +44,7 @@ struct NearestTriangle : btTriangleRaycastCallback {
 void Footing::clear() {
     candidates_.clear();
     triangles_.clear();
-    gathered_ = false;
+    gathered_ = holdsBodies_ = false;
 }
 
 void Footing::add(Volume& volume, const btDbvtVolume& around) {
@@ -60,6 +60,7 @@ void Footing::add(Volume& volume, const btDbvtVolume& around) {
         if (candidate.firstTriangle == candidate.endTriangle) return;
     }
     candidates_.push_back(candidate);
+    holdsBodies_ = holdsBodies_ || volume.rigid;
 }
 
 std::optional<Hit> Footing::nearestHit(const Ray& ray) const {

@@ -14,6 +14,8 @@ public:
     // Forgets the last step's, but keeps its room.
     void clear();
     bool isGathered() const { return gathered_; }
+    // Whether anything gathered belongs to a body, and so may move.
+    bool holdsBodies() const { return holdsBodies_; }
 
     // In the order the tree gives them, which settles a tie as a search of the tree would. A
     // surface brings its triangles within `around`, which is in the world's axes.
@@ -44,6 +46,7 @@ private:
     // In each surface's own axes.
     std::vector<Triangle> triangles_;
     bool gathered_ = false;
+    bool holdsBodies_ = false;
 };
 
 }  // namespace engine

@@ -180,6 +180,7 @@ std::vector<Rigid*> Rigid::hangers() {
 // Drag takes its share of this step's forces too, which Bullet's own damping would not.
 void Rigid::applyForces(float seconds) {
     startOfMove_ = bullet_.getCenterOfMassPosition();
+    if (vehicle_ && vehicle_->hasNewOrders()) bullet_.activate();
     if (isMoving()) {
         const Vec3 acceleration = force / def.mass - worldUp * (def.gravity ? gravity : 0);
         const btVector3 velocity = bullet_.getLinearVelocity() + toBullet(acceleration) * seconds;

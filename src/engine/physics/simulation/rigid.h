@@ -34,6 +34,7 @@ public:
     bool isInWorld() const { return world_ != nullptr; }
     bool isMoving() const { return !def.kinematic && bullet_.isActive(); }
     Vehicle& vehicle();
+    bool hasVehicle() const { return vehicle_ != nullptr; }
 
     // Takes its place from its object, on being switched on.
     void begin();

@@ -2,6 +2,7 @@
 #include "engine/physics/simulation/simulation.h"
 
 #include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/vehicle.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -147,6 +148,11 @@ void Simulation::wakeAround(const Volume& volume) {
     solids_.forEachIn(around, [](Volume& near) {
         if (near.rigid) near.rigid->bullet().activate();
     });
+    // Wheels reach further down than their body.
+    for (Rigid* rigid : rigids_) {
+        if (rigid->hasVehicle() && Intersect(rigid->vehicle().reach(), around))
+            rigid->bullet().activate();
+    }
 }
 
 std::optional<Hit> Simulation::cast(const Ray& ray) {

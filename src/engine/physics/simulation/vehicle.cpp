@@ -21,26 +21,47 @@ void Vehicle::add(WheelCollider& wheel) {
     bullet_.addWheel({0, 0, 0}, down, axle, def.suspensionTravel, def.radius, tuning, false)
         .m_rollInfluence = def.rollInfluence;
     wheels_.push_back(&wheel);
+    orders_.push_back(ordersOf(wheel));
     chassis_.bullet().activate();
 }
 
 void Vehicle::remove(WheelCollider& wheel) {
     const auto found = std::ranges::find(wheels_, &wheel);
     if (found == wheels_.end()) return;
-    bullet_.m_wheelInfo.removeAtIndex(static_cast<int>(found - wheels_.begin()));
+    const auto index = found - wheels_.begin();
+    bullet_.m_wheelInfo.removeAtIndex(static_cast<int>(index));
     *found = wheels_.back();
     wheels_.pop_back();
+    orders_[index] = orders_.back();
+    orders_.pop_back();
     wheel.onGround_ = false;
+    chassis_.bullet().activate();
 }
 
+// Bullet lets a body fall asleep once it has been at rest for a while, and then neither the
+// wheels nor the body cost anything until new orders or a touch wake it.
 void Vehicle::drive(float seconds) {
     if (wheels_.empty()) return;
-    chassis_.bullet().activate();
-    for (int i = 0; WheelCollider * wheel : wheels_)
+    for (int i = 0; WheelCollider * wheel : wheels_) {
+        orders_[i] = ordersOf(*wheel);
         command(*wheel, bullet_.getWheelInfo(i++), seconds);
+    }
     footing_.clear();
     bullet_.updateVehicle(seconds);
     for (int i = 0; WheelCollider * wheel : wheels_) report(*wheel, bullet_.getWheelInfo(i++));
+    // Whatever moves under the wheels alone would not wake it.
+    if (footing_.holdsBodies()) chassis_.bullet().activate();
+}
+
+bool Vehicle::hasNewOrders() const {
+    for (int i = 0; const WheelCollider* wheel : wheels_) {
+        if (ordersOf(*wheel) != orders_[i++]) return true;
+    }
+    return false;
+}
+
+Vehicle::Orders Vehicle::ordersOf(const WheelCollider& wheel) {
+    return {.motor = wheel.motorTorque, .brake = wheel.brakeTorque, .steer = wheel.steerAngle};
 }
 
 void Vehicle::command(const WheelCollider& wheel, btWheelInfo& info, float seconds) const {
@@ -94,8 +115,8 @@ void Vehicle::gatherFooting() {
         }
     }
     const btVector3 room(roundingRoom, roundingRoom, roundingRoom);
-    physics().simulation().gatherFooting(btDbvtVolume::FromMM(low - room, high + room), chassis_,
-                                         wheels_[0]->object().layer, footing_);
+    reach_ = btDbvtVolume::FromMM(low - room, high + room);
+    physics().simulation().gatherFooting(reach_, chassis_, wheels_[0]->object().layer, footing_);
 }
 
 }  // namespace engine

@@ -17,7 +17,23 @@ public:
     // Gives the body this step's push from springs and tyres.
     void drive(float seconds);
 
+    // Whether a wheel has been told to drive, brake or steer otherwise since the last step, which
+    // must wake a body at rest.
+    bool hasNewOrders() const;
+    // Where the wheels reached for ground in the last step.
+    const btDbvtVolume& reach() const { return reach_; }
+
 private:
+    // What a wheel was last told to do.
+    struct Orders {
+        float motor = 0;
+        float brake = 0;
+        float steer = 0;
+
+        bool operator==(const Orders&) const = default;
+    };
+
+    static Orders ordersOf(const WheelCollider& wheel);
     void command(const WheelCollider& wheel, btWheelInfo& info, float seconds) const;
     void report(WheelCollider& wheel, const btWheelInfo& info) const;
     void* castRay(const btVector3& from, const btVector3& to,
@@ -27,7 +43,10 @@ private:
     Rigid& chassis_;
     btRaycastVehicle bullet_;
     std::vector<WheelCollider*> wheels_;
+    // By wheel, as in `wheels_`.
+    std::vector<Orders> orders_;
     Footing footing_;
+    btDbvtVolume reach_ = btDbvtVolume::FromCE({0, 0, 0}, {0, 0, 0});
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void CarAIControlVanto::onCreate() {
 
 void CarAIControlVanto::onStep() {
     CarControllerVanto& car = *carController;
-    if (!target || !driving) return car.Move(0, clamp(-car.CurrentSpeed, -1, 1));
+    if (!target || !driving) return car.Hold();
 
     const float aside = (2 * wander(lateralWanderSpeed) - 1) * lateralWanderDistance;
     const Vec3 aim = object().pose().toOwn(target->position() + target->right() * aside);

@@ -6,6 +6,9 @@ namespace game {
 namespace {
 
 constexpr float smallSpeedShare = 0.05f;
+// Metres a second. Slower, a car is standing, and the downforce it would get, a few hundredths of
+// a newton, would only keep its body awake.
+constexpr float standingSpeed = 0.05f;
 
 // Rises fast from 0 and levels out at 1.
 float curved(float factor) {
@@ -37,13 +40,29 @@ void CarControllerVanto::onEnable() {
 
 void CarControllerVanto::Move(float steerInput, float accelBrakeInput) {
     readPedal(immobilized ? 0 : accelBrakeInput);
+    respond(steerInput);
+}
+
+void CarControllerVanto::Hold() {
+    brakeFully();
+    respond(0);
+}
+
+void CarControllerVanto::respond(float steerInput) {
     measureSpeed();
     changeGear();
     driveWheels(steerInput);
-    if (anyOnGround)
+    if (anyOnGround && std::abs(CurrentSpeed) > standingSpeed)
         body_->applyForce(-worldUp * curvedSpeedFactor * advanced.downForce, Axes::own);
     measureRevs();
     if (!anyOnGround && preserveDirectionWhileInAir) alignWithFlight();
+}
+
+void CarControllerVanto::brakeFully() {
+    reversing = false;
+    BrakeInput = 1;
+    targetAccelInput = 0;
+    AccelInput = moveToward(AccelInput, 0, advanced.accelChangeSmoothing * stepTime);
 }
 
 void CarControllerVanto::readPedal(float pedal) {

@@ -84,6 +84,9 @@ public:
 
     // One physics step. Both inputs run from -1 to 1; a negative pedal brakes, then reverses.
     void Move(float steerInput, float accelBrakeInput);
+    // One physics step on the brake alone, down to a standstill and there, so that the car is
+    // still and its body may fall asleep.
+    void Hold();
 
     void Immobilize() { immobilized = true; }
     void Reset() { immobilized = false; }
@@ -93,6 +96,8 @@ public:
 
 private:
     void readPedal(float pedal);
+    void brakeFully();
+    void respond(float steerInput);
     void measureSpeed();
     void changeGear();
     void driveWheels(float steerInput);

@@ -10,6 +10,11 @@ namespace game {
 namespace {
 
 constexpr float largestRoll = 170;
+// Degrees. A car standing with no more lean to the left than this, as on a cambered road, is left
+// as it is, so that it can fall asleep.
+constexpr float settledLean = 1;
+// Metres a second.
+constexpr float standingSpeed = 0.05f;
 constexpr float dropHeight = 2;
 constexpr float probeLength = 300;
 constexpr float startingPush = 200;
@@ -28,7 +33,10 @@ void InstDestroyTraffic::onFrame() {
 
 void InstDestroyTraffic::keepUpright() {
     const Vec3 angles = object().angles();
-    if (angles.z > largestRoll) object().setAngles({angles.x, angles.y, 0});
+    if (angles.z <= largestRoll) return;
+    const bool settled =
+        angles.z > 360 - settledLean && length(object().get<Body>()->velocity()) < standingSpeed;
+    if (!settled) object().setAngles({angles.x, angles.y, 0});
 }
 
 void InstDestroyTraffic::place() {

@@ -1,0 +1,102 @@
+#include "engine/physics/simulation/ground_clearance.h"
+
+#include "engine/geometry/height_field.h"
+#include "engine/physics/simulation/convert.h"
+
+namespace engine {
+namespace {
+
+// Beyond what Bullet keeps a contact point at, with the margins of a box and of a triangle.
+constexpr float clearance = 0.15f;
+// Enough for a car, on cells of some 6 m. A larger body is left to Bullet, which would be no
+// slower.
+constexpr int mostPoints = 36;
+
+// The ground's points p stand at frame * (scale * (p + centre)), where p is a point of `heights`.
+struct Ground {
+    const HeightField& heights;
+    btTransform frame;
+    btVector3 scale;
+    btVector3 centre;
+
+    btVector3 ownPoint(const btVector3& world) const {
+        return frame.invXform(world) / scale - centre;
+    }
+};
+
+struct Span {
+    int first;
+    int last;
+};
+
+Span cellsAcross(const HeightField& heights, float low, float high) {
+    const auto index = [&](float along) {
+        return (along + heights.size() / 2) / heights.cellSize();
+    };
+    return {std::max(0, static_cast<int>(std::floor(index(low)))),
+            std::min(heights.cellsPerSide(), static_cast<int>(std::ceil(index(high))))};
+}
+
+// Every point of the ground beside or under the box stays below the plane of its lowest face,
+// and so does the ground between them, which is flat from point to point.
+bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& ground) {
+    const btMatrix3x3& axes = pose.getBasis();
+    int lowest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (std::abs(axes[1][axis]) > std::abs(axes[1][lowest])) lowest = axis;
+    }
+    const btVector3 inward = axes.getColumn(lowest) * sign(axes[1][lowest]);
+    const float floor = inward.dot(pose.getOrigin()) - box.getHalfExtentsWithMargin()[lowest];
+    // The same plane, for the ground's own points.
+    const btVector3 across = (ground.frame.getBasis().transpose() * inward) * ground.scale;
+    const float level =
+        floor - clearance - inward.dot(ground.frame.getOrigin()) - across.dot(ground.centre);
+
+    btVector3 low, high;
+    box.getAabb(pose, low, high);
+    const btVector3 room(clearance, clearance, clearance);
+    low -= room;
+    high += room;
+    btVector3 ownLow(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), ownHigh = -ownLow;
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 own =
+            ground.ownPoint({(corner & 1 ? high : low).x(), (corner & 2 ? high : low).y(),
+                             (corner & 4 ? high : low).z()});
+        ownLow.setMin(own);
+        ownHigh.setMax(own);
+    }
+    const Span columns = cellsAcross(ground.heights, ownLow.x(), ownHigh.x());
+    const Span rows = cellsAcross(ground.heights, ownLow.z(), ownHigh.z());
+    if ((columns.last - columns.first + 1) * (rows.last - rows.first + 1) > mostPoints)
+        return false;
+    for (int row = rows.first; row <= rows.last; ++row) {
+        for (int column = columns.first; column <= columns.last; ++column) {
+            if (across.dot(toBullet(ground.heights.pointAt(column, row))) >= level) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool standsClearOf(const btCollisionObject& body, const Volume& ground) {
+    const auto* field = std::get_if<HeightFieldShape>(&ground.collider.def().shape);
+    const btCollisionShape& shape = *body.getCollisionShape();
+    if (!field || shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+    if (glm::any(glm::lessThanEqual(ground.builtScale, Vec3(0)))) return false;
+    const Ground seen{.heights = *field->field,
+                      .frame = ground.pose() * shiftBy(-ground.built.offset),
+                      .scale = toBullet(ground.builtScale),
+                      .centre = toBullet(ground.collider.def().centre)};
+
+    const auto& parts = static_cast<const btCompoundShape&>(shape);
+    for (int index = 0; index < parts.getNumChildShapes(); ++index) {
+        const btCollisionShape& part = *parts.getChildShape(index);
+        if (part.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        const btTransform pose = body.getWorldTransform() * parts.getChildTransform(index);
+        if (!boxClears(static_cast<const btBoxShape&>(part), pose, seen)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

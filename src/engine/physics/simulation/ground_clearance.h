@@ -1,0 +1,14 @@
+// Bullet meets a body with every triangle of a height field under its bounds, which on a slope
+// are many even for a car that stands on its wheels well above them. This tells, from the heights
+// alone, when no contact can come of it.
+#pragma once
+
+#include "engine/physics/simulation/volume.h"
+
+namespace engine {
+
+// Whether every part of the body, all of which must be boxes, keeps clear of the ground by more
+// than Bullet would keep a contact at.
+bool standsClearOf(const btCollisionObject& body, const Volume& ground);
+
+}  // namespace engine
