@@ -34,9 +34,10 @@ SDL_Window* openWindow(const WindowDefinition& definition) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (definition.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (definition.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    const glm::ivec2 screen{definition.screenWidth, definition.screenHeight};
+    const glm::ivec2 size = definition.windowSize.x > 0 ? definition.windowSize : screen;
     return SDL_CreateWindow(definition.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                            SDL_WINDOWPOS_CENTERED, definition.screenWidth, definition.screenHeight,
-                            flags);
+                            SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct WindowDefinition {
     std::string title;
     int screenWidth = 1280;
     int screenHeight = 720;
+    glm::ivec2 windowSize{0};  // at first; none: the screen's
     bool fullscreen = false;
     bool offscreen = false;      // never shown, and needs no display
     bool waitForDisplay = true;  // for its next refresh, before each frame is shown

@@ -37,6 +37,17 @@ Image quarters() {
     return image;
 }
 
+// Of those that differ by more than a tenth in a channel.
+int differingPixels(const Image& a, const Image& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Vec3 difference = abs(rgbOf(a.at(x, y)) - rgbOf(b.at(x, y)));
+            count += std::max({difference.r, difference.g, difference.b}) > 0.1f;
+        }
+    return count;
+}
+
 // A camera at the origin looks along +z at black.
 class Rendering : public DrawingTest {
 protected:
@@ -44,6 +55,17 @@ protected:
 
     static MeshView& addSquare(const Pose& pose, Material material) {
         return createObject("Square", pose).add<MeshView>(share(square()), makeMaterial(material));
+    }
+
+    // A blue sky over grey fog on layer 5, behind the world's camera, which keeps to layer 0.
+    void addSkyCamera() {
+        atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
+        Object& sky = createObject("Sky", {.scale = Vec3(2)});
+        sky.layer = 5;
+        sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
+        sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
+        camera.clearing = Clearing::depthOnly;
+        camera.layers = maskOf(0);
     }
 
     Color seenAt(Vec3 point) {
@@ -144,13 +166,7 @@ TEST_F(Rendering, CamerasStackByDepthAndKeepToTheirLayers) {
 }
 
 TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
-    atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
-    Object& sky = createObject("Sky", {.scale = Vec3(2)});
-    sky.layer = 5;
-    sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
-    sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
-    camera.clearing = Clearing::depthOnly;
-    camera.layers = maskOf(0);
+    addSkyCamera();
     addSquare({.position = {0, 0, 900}, .scale = Vec3(20)}, unlit(colors::red));
 
     EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
@@ -161,16 +177,10 @@ TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
 // The sky camera's star lies straight ahead, with a far red wall over its right edge and a veil of
 // the world's own over its middle, farther than the star is from the sky camera.
 TEST_F(Rendering, StarsOfASkyCameraShineBehindTheWorldAndUnderItsVeils) {
-    atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
-    Object& sky = createObject("Sky", {.scale = Vec3(2)});
-    sky.layer = 5;
-    sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
-    sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
+    addSkyCamera();
     addSquare({.position = {0, 0, 20}, .scale = Vec3(4)}, unlit(colors::white, Blending::alpha))
         .object()
         .layer = 5;
-    camera.clearing = Clearing::depthOnly;
-    camera.layers = maskOf(0);
     addSquare({.position = {250, 0, 900}, .scale = Vec3(100)}, unlit(colors::red));
     addSquare({.position = {0, 0, 30}, .scale = Vec3(1.5f)},
               unlit(colors::green.withAlpha(0.5f), Blending::alpha));
@@ -276,6 +286,40 @@ TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
         EXPECT_THAT(picture.at(353, 100), looksLike(colors::blue));
         EXPECT_THAT(picture.at(373, 100), looksLike(colors::black));
     }
+    graphics().softwareResolution = 1;
+}
+
+// Where the window does not show the screen pixel for pixel, as on a graphics card or in a window
+// the player has resized, the screen is drawn into a picture of its own and then shown scaled.
+TEST_F(Rendering, AWindowOfAnotherSizeShowsTheSameScreen) {
+    addSkyCamera();
+    addSquare({.position = ahead, .scale = Vec3(3)},
+              {.shading = Shading::unlit, .texture = share(quarters(), {.smooth = false})});
+    OverlayList overlay;
+    overlay.addRect({}, {10, 10, 80, 20}, colors::white);
+    const auto shootIn = [&](Window& target) {
+        graphics().showOn(&target);
+        graphics().render(overlay);
+        return graphics().screenshot();
+    };
+    Window larger({.screenWidth = device().screenWidth(),
+                   .screenHeight = device().screenHeight(),
+                   .windowSize = {1600, 1000},
+                   .offscreen = true});
+
+    for (const float resolution : {1.0f, 0.75f}) {
+        graphics().softwareResolution = resolution;
+        const Image straight = shootIn(window), scaled = shootIn(larger);
+        ASSERT_EQ(scaled.size(), straight.size());
+        EXPECT_THAT(scaled.at(50, 20), looksLike(colors::white));
+        EXPECT_THAT(scaled.at(500, 200), looksLike(colors::red));
+        EXPECT_THAT(scaled.at(780, 200), looksLike(colors::green));
+        EXPECT_THAT(scaled.at(500, 520), looksLike(colors::blue));
+        EXPECT_THAT(scaled.at(640, 5), looksLike(colors::blue, 0.1f));
+        EXPECT_THAT(scaled.at(640, 715), looksLike(grey));
+        EXPECT_LT(differingPixels(straight, scaled), straight.width() / 2) << resolution;
+    }
+    graphics().showOn(&window);
     graphics().softwareResolution = 1;
 }
 
