@@ -171,6 +171,7 @@ Stage::Stage(Scenery scenery, const Nature& nature)
     {
         const std::jthread meanwhile([&] {
             districts_ = mergeIntoDistricts(scenery.props);
+            returnFreedMemory();  // what merging them took meanwhile
             roads_ = share(roadSurface(scenery));
             backdrop_ = backdropAround(*ground_, nature.distantHeight, nature.distantColor);
             facades();
