@@ -38,7 +38,11 @@ struct Engine::Services {
     World world;
 };
 
-Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(options)) {}
+// A scene that is prepared behind a loading screen makes large meshes and pictures meanwhile, and
+// its first frame builds again the programs that it needs.
+Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(options)) {
+    scenes().beforePreparing = [] { graphics().dropIdlePrograms(); };
+}
 
 // Components use every service in their last callbacks, and process-wide state may hold their
 // assets.

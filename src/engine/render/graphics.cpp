@@ -97,6 +97,10 @@ std::size_t Graphics::uploadedAssetCount() const {
     return renderer_ ? renderer_->assetCount() : 0;
 }
 
+void Graphics::dropIdlePrograms() {
+    if (renderer_) renderer_->dropIdlePrograms();
+}
+
 void Graphics::dropCopies() {
     if (renderer_) renderer_->dropCopies();
 }

@@ -58,6 +58,10 @@ public:
     // Frees them all, also of assets that live on. What a camera has drawn into a texture is lost.
     void dropCopies();
 
+    // Frees the shader programs that the last frame did not use. Any that a draw needs again is
+    // built again, for some 15 ms of work in software.
+    void dropIdlePrograms();
+
 private:
     void warmUpNewcomers(const Lighting& lighting);
     void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,

@@ -42,17 +42,22 @@ const SceneDefinition& Scenes::named(std::string_view name) const {
 }
 
 void Scenes::load(std::string_view name) {
-    loadInBackground(name);
+    begin(name);
     pendingIsUrgent_ = true;
 }
 
 std::shared_ptr<SceneLoad> Scenes::loadInBackground(std::string_view name) {
+    if (named(name).prepare && beforePreparing) beforePreparing();
+    begin(name);
+    return pending_;
+}
+
+void Scenes::begin(std::string_view name) {
     const SceneDefinition& scene = named(name);
     if (pending_) dropped_.push_back(pending_);
     pending_ = std::make_shared<SceneLoad>(scene);
     pendingIsUrgent_ = false;
     if (waitForLoads_) pending_->finishPreparing();
-    return pending_;
 }
 
 bool Scenes::isSwitchDue() const {

@@ -53,6 +53,9 @@ public:
 
     void add(SceneDefinition scene);
 
+    // Runs before a scene begins to be prepared in the background, to make room for it.
+    std::function<void()> beforePreparing;
+
     // A second name for a scene that has been added.
     void addAlias(std::string alias, std::string_view name);
 
@@ -70,6 +73,7 @@ public:
 
 private:
     const SceneDefinition& named(std::string_view name) const;
+    void begin(std::string_view name);
 
     std::map<std::string, SceneDefinition, std::less<>> scenes_;
     std::string currentName_;

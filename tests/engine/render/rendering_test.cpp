@@ -265,6 +265,23 @@ TEST_F(Rendering, APictureLeftToTheRendererComesBackWhenItEnds) {
     EXPECT_THAT(seenAt(topLeft), looksLike(colors::red));
 }
 
+// A program let go in a frame that does not use it is built again for the next draw that does.
+TEST_F(Rendering, ProgramsLetGoAreBuiltAgainWhenNeeded) {
+    const Vec3 left{-3, 0, 10}, right{3, 0, 10};
+    addSquare({left}, unlit(colors::red));
+    Object& lit = addSquare({right}, {.color = colors::white}).object();
+    const Color shaded = seenAt(right);
+    lit.destroy();
+    runFrames(1);
+    shoot();
+    graphics().dropIdlePrograms();
+    addSquare({right}, {.color = colors::white});
+    runFrames(1);
+    EXPECT_THAT(seenAt(left), looksLike(colors::red));
+    EXPECT_THAT(seenAt(right), looksLike(shaded));
+    EXPECT_THAT(shaded, Not(looksLike(colors::black)));
+}
+
 TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
     const auto disc = [](Vec2 point) {
         return colors::white.withAlpha(0.75f - length(point - 0.5f));

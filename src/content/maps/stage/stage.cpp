@@ -9,6 +9,7 @@
 #include "content/models/buildings/facades.h"
 #include "content/sounds/sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/terrain/terrain.h"
@@ -166,24 +167,32 @@ Stage::Stage(Scenery scenery, const Nature& nature)
       movers_(scenery.movers),
       woodland_(std::make_shared<Woodland>(scenery.trees)) {
     furnishRoads(scenery);
-    const std::jthread meanwhile([&] {
-        districts_ = mergeIntoDistricts(scenery.props);
-        roads_ = share(roadSurface(scenery));
-        backdrop_ = backdropAround(*ground_, nature.distantHeight, nature.distantColor);
-        facades();
-    });
-    makeLandscape(scenery, nature);
+    LandscapeDefinition land{.heights = ground_};
+    {
+        const std::jthread meanwhile([&] {
+            districts_ = mergeIntoDistricts(scenery.props);
+            returnFreedMemory();  // what merging them took meanwhile
+            roads_ = share(roadSurface(scenery));
+            backdrop_ = backdropAround(*ground_, nature.distantHeight, nature.distantColor);
+            facades();
+        });
+        paintLand(land, scenery, nature);
+    }
+    // Both live on in the districts and the woods. Let go before the landscape is made, they leave
+    // room for it, which lowers the peak of loading a map.
+    scenery.props = {};
+    scenery.trees = {};
+    returnFreedMemory();
+    lightSlopes(land.colors, *ground_, weather_.sunlight(), weather_.air.groundBounce);
+    landscape_ = std::make_shared<Landscape>(std::move(land));
 }
 
-void Stage::makeLandscape(const Scenery& scenery, const Nature& nature) {
-    LandscapeDefinition land{.heights = ground_,
-                             .colors = paintGround(scenery, nature.groundColor)};
+void Stage::paintLand(LandscapeDefinition& land, const Scenery& scenery, const Nature& nature) {
+    land.colors = paintGround(scenery, nature.groundColor);
     plant(land, scenery.trees);
     minimap_ = share(drawMinimap(land.colors, scenery), {.repeats = false});
     land.grassCover = grassCoverOf(land.colors);
     castShadows(land.colors, scenery, weather_.sunlight());
-    lightSlopes(land.colors, *ground_, weather_.sunlight(), weather_.air.groundBounce);
-    landscape_ = std::make_shared<Landscape>(std::move(land));
 }
 
 void Stage::build() const {

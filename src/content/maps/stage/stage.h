@@ -9,7 +9,8 @@
 
 namespace engine {
 class Landscape;
-}
+struct LandscapeDefinition;
+}  // namespace engine
 
 namespace content {
 
@@ -31,7 +32,8 @@ public:
     void build() const;
 
 private:
-    void makeLandscape(const Scenery& scenery, const Nature& nature);
+    // All of the ground's colours but the light on its slopes, and what else needs the props.
+    void paintLand(LandscapeDefinition& land, const Scenery& scenery, const Nature& nature);
     void addLand() const;
     void addScenery() const;
 

@@ -196,6 +196,7 @@ void Renderer::present() {
     const Rect area = window_.screenArea();
     if (!shownInWindow_) finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
     window_.swap();
+    ++frame_;
 }
 
 Image Renderer::read(const SharedTexture& target) {
@@ -211,6 +212,14 @@ void Renderer::dropCopies() {
     meshes_ = {};
     textures_.dropAllBut([](const TextureCopy& copy) { return copy.holdsThePixels(); });
     if (inSoftware_) recycleBatches();
+}
+
+// The last frame, its warm-up included, used its programs while frame_ was one less. The warm-up
+// builds the others again once a draw needs them.
+void Renderer::dropIdlePrograms() {
+    const int lastFrame = frame_ - 1;
+    std::erase_if(programs_, [&](const auto& entry) { return entry.second.lastFrame < lastFrame; });
+    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.first); });
 }
 
 // Clears a single pixel of the screen, which the next frame clears anyway.
@@ -242,7 +251,9 @@ void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratc
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {
     const Variant variant = Variant::of(draw, spotIsOn);
-    programs_.try_emplace(variant, variant).first->second.use(draw);
+    UsedProgram& used = programs_.try_emplace(variant, variant).first->second;
+    used.lastFrame = frame_;
+    used.program.use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
     setDepth(draw);

@@ -39,6 +39,9 @@ public:
     // held for the others.
     void dropCopies();
 
+    // Those that the last frame did not use. The driver keeps some 1.1 MiB for each.
+    void dropIdlePrograms();
+
 private:
     struct Screen {
         explicit Screen(glm::ivec2 size);
@@ -69,7 +72,14 @@ private:
     bool inSoftware_;
     Filtering filtering_;
 
-    std::map<Variant, Program> programs_;
+    struct UsedProgram {
+        explicit UsedProgram(const Variant& variant) : program(variant) {}
+
+        Program program;
+        int lastFrame = 0;
+    };
+
+    std::map<Variant, UsedProgram> programs_;
     std::set<std::pair<Variant, Blending>> warm_;
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
@@ -77,6 +87,7 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
+    int frame_ = 0;               // of those presented
     bool drawsInWindow_ = false;  // in this frame
     bool upright_ = false;        // drawing into the window, whose bottom row is first
     bool shownInWindow_ = false;  // the last picture of the screen
