@@ -61,6 +61,61 @@ TEST_F(RayTest, AgreesWithTheHeightFieldEverywhere) {
     }
 }
 
+// Where a ray of the given radius first meets a box that stands square to the axes, if it does.
+std::optional<float> entryIntoBox(const Ray& ray, Vec3 centre, Vec3 half) {
+    float enters = -INFINITY, leaves = ray.length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float from = ray.from[axis] - centre[axis], reach = half[axis] + ray.radius;
+        if (ray.direction[axis] == 0) {
+            if (std::abs(from) > reach) return {};
+            continue;
+        }
+        const float near = (-reach - from) / ray.direction[axis];
+        const float far = (reach - from) / ray.direction[axis];
+        enters = std::max(enters, std::min(near, far));
+        leaves = std::min(leaves, std::max(near, far));
+    }
+    if (enters < 0 || enters > leaves) return {};
+    return enters;
+}
+
+// Long rays, slanted or along an axis, thin or wide, each against every crate of a yard.
+TEST_F(RayTest, LongRaysMissNothingThatLiesAlongThem) {
+    Random random(7);
+    std::vector<Vec3> crates;
+    constexpr Vec3 half(0.5f);
+    for (int row = -5; row <= 5; ++row) {
+        for (int column = -5; column <= 5; ++column) {
+            crates.push_back({column * 20 + random.around(8), random.between(0.0f, 12.0f),
+                              row * 20 + random.around(8)});
+            box("crate", crates.back(), half * 2.0f);
+        }
+    }
+    int hits = 0;
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        // From afar, at a crate or just past it.
+        const Vec3 from{random.around(150), random.between(-2.0f, 14.0f), random.around(150)};
+        Vec3 aim = crates[static_cast<std::size_t>(random.below(static_cast<int>(crates.size())))] +
+                   random.inUnitSphere() * 1.5f;
+        if (attempt % 4 == 0) aim.y = from.y;
+        const Ray ray{.from = from,
+                      .direction = unit(aim - from),
+                      .length = 300,
+                      .radius = attempt % 2 * 0.5f};
+        std::optional<float> nearest;
+        for (const Vec3 crate : crates) {
+            const auto entry = entryIntoBox(ray, crate, half);
+            if (entry && (!nearest || *entry < *nearest)) nearest = entry;
+        }
+        const auto hit = physics().cast(ray);
+        ASSERT_EQ(hit.has_value(), nearest.has_value()) << attempt;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, *nearest, 1e-3f) << attempt;
+        ++hits;
+    }
+    EXPECT_GT(hits, 100);
+}
+
 TEST_F(RayTest, TakesTheNearestOfItsLayersWhereItIsNow) {
     floor().layer = 9;
     Object& sea = box("sea", {0, 0, 0}, {6000, 10, 6000}, true);

@@ -1,3 +1,4 @@
+#include "engine/geometry/mesh.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine {
@@ -80,6 +81,54 @@ TEST_F(ContactTest, WhatVanishesAgainstABodyHasLeft) {
     ground.destroy();
     runSteps(2);
     EXPECT_THAT(witness.take(), ElementsAre("+floor", "-floor"));
+}
+
+// Upright squares facing along z, one at each distance, in a single mesh.
+SharedMesh panes(float size, std::initializer_list<float> distances) {
+    Mesh mesh;
+    for (const float z : distances) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const Vec2 corner : {Vec2(-1, -1), {1, -1}, {1, 1}, {-1, 1}})
+            mesh.addVertex({{corner.x * size / 2, corner.y * size / 2, z}});
+        mesh.addQuad(first, first + 1, first + 2, first + 3);
+    }
+    return share(mesh);
+}
+
+// A body that has long kept clear of a mesh meets it as soon as it comes near, whether the body
+// moves or the mesh does. The mesh's bounds hold the body all along.
+TEST_F(ContactTest, AMeshFarAwayIsMetOnceNear) {
+    Object& wall = createObject("wall");
+    wall.add<Collider>({.shape = MeshShape{panes(8, {-12, 12})}});
+    Object& crate = box("crate", {0, 0, 0});
+    Body& body = crate.add<Body>({.mass = 10, .gravity = false});
+    Witness& witness = crate.add<Witness>();
+    float furthest = 0;
+    crate.add<EachStep>([&] { furthest = std::max(furthest, crate.position().z); });
+    run(1);
+    body.setVelocity({0, 0, 4});
+    run(3.5f);
+    EXPECT_THAT(witness.take(), ElementsAre("+wall"));
+    EXPECT_LT(furthest, 11.6) << "held by the wall";
+
+    body.setVelocity({0, 0, -2});
+    run(1);
+    EXPECT_THAT(witness.take(), ElementsAre("-wall"));
+    body.setVelocity(Vec3(0));
+    run(0.5f);
+    wall.setPosition({0, 0, crate.position().z + 0.5f + 12});
+    runSteps(2);
+    EXPECT_THAT(witness.take(), ElementsAre("+wall")) << "the other pane, brought to it";
+}
+
+TEST_F(ContactTest, ABodyKeptAwakeOnAMeshStaysOnIt) {
+    Object& deck = createObject("deck", {.rotation = fromAngles({90, 0, 0})});
+    deck.add<Collider>({.shape = MeshShape{panes(40, {0})}});
+    Object& crate = box("crate", {0, 0.6f, 0});
+    Body& body = crate.add<Body>({.mass = 10});
+    crate.add<EachStep>([&] { body.setVelocity({0.3f, body.velocity().y, 0}); });
+    run(4);
+    EXPECT_NEAR(crate.position().y, 0.5, 0.02);
 }
 
 TEST_F(TriggerTest, ReportsEachColliderToBothSidesAndLetsItPass) {

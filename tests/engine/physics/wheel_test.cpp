@@ -111,12 +111,20 @@ TEST_F(WheelTest, WheelsIgnoreTriggersAndCarryNothingOnceSwitchedOff) {
 }
 
 // Each wheel should find just what a probe along its own ray finds, on a height field, on a mesh
-// and on another car, from the pose that the step begins with.
+// and on another car, from the pose that the step begins with, and on a plank that is laid just
+// ahead of it, moved under it and taken away while it drives.
 TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
     createObject("deck", {{0, -0.2f, 3}}).add<Collider>({.shape = MeshShape{bumpyDeck(24)}});
     box("parked", {0.6f, 0.2f, 16}, {1.2f, 0.8f, 2});
+    Ref<Object> plank;
+    const auto movePlank = [&](int step) {
+        const Vec3 under = car.position() - worldUp * 0.5f;
+        if (step == 40) plank = &box("plank", under + Vec3(0, 0, 3), {3, 0.3f, 1});
+        if (step == 70) plank->setPosition(under + Vec3(0.5f, 0, 0.5f));
+        if (step == 90) plank->destroy();
+    };
     std::vector<std::optional<Hit>> expected(wheels.size());
-    int checked = 0, onGround = 0;
+    int checked = 0, onGround = 0, onPlank = 0;
     car.add<EachStep>([&] {
         for (std::size_t index = 0; index < wheels.size(); ++index) {
             const WheelCollider& wheel = *wheels[index];
@@ -124,12 +132,17 @@ TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
                 ASSERT_EQ(wheel.isOnGround(), expected[index].has_value()) << checked;
                 if (expected[index]) {
                     EXPECT_NEAR(wheel.hubDrop(), expected[index]->distance - wheel.def().radius,
-                                1e-3f);
+                                1e-3f)
+                        << checked;
+                    onPlank += plank && &expected[index]->collider->object() == plank.get();
                 }
                 onGround += wheel.isOnGround();
             }
-            const Object& mount = wheel.object();
-            const WheelDef& def = wheel.def();
+        }
+        movePlank(checked);
+        for (std::size_t index = 0; index < wheels.size(); ++index) {
+            const Object& mount = wheels[index]->object();
+            const WheelDef& def = wheels[index]->def();
             expected[index] =
                 groundUnder({mount.position(), -mount.up(), def.suspensionTravel + def.radius},
                             body, mount.layer);
@@ -141,6 +154,7 @@ TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
     EXPECT_GT(car.position().z, 20) << "over the deck and the parked car";
     EXPECT_GT(onGround, checked * 2);
     EXPECT_LT(onGround, checked * 4) << "some wheels left the ground";
+    EXPECT_GT(onPlank, 20) << "the plank was under the wheels both where it was laid and moved";
 }
 
 }  // namespace

@@ -71,19 +71,27 @@ bool isClearOfGround(const btCollisionObject& body, const btCollisionObject& gro
                          *static_cast<const Volume*>(ground.getCollisionShape()->getUserPointer()));
 }
 
+}  // namespace
+
 // A pair that cannot touch loses what points it had, as Bullet's own test would have dropped them.
-void meetUnlessClear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                     const btDispatcherInfo& info) {
+void Dynamics::meetUnlessClear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                               const btDispatcherInfo& info) {
     const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    MeshClearances& meshes = static_cast<Dispatcher&>(dispatcher).clearances;
+    const auto isClear = [&](const btCollisionObject& body, const btCollisionObject& scenery) {
+        return isClearOfGround(body, scenery) || meshes.isClear(body, scenery);
+    };
     const bool clear = dispatcher.needsCollision(&first, &second) &&
-                       (isClearOfGround(first, second) || isClearOfGround(second, first));
+                       (isClear(first, second) || isClear(second, first));
     if (!clear) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (!pair.m_algorithm) return;
     btManifoldArray manifolds;
     pair.m_algorithm->getAllContactManifolds(manifolds);
     for (int index = 0; index < manifolds.size(); ++index) manifolds[index]->clearManifold();
 }
+
+namespace {
 
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,

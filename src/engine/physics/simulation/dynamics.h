@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/simulation/mesh_clearance.h"
 #include "engine/physics/simulation/volume.h"
 
 namespace engine {
@@ -55,8 +56,18 @@ private:
         void saveKinematicState(btScalar) override {}
     };
 
+    // Knows which bodies stand clear of which meshes.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+
+        MeshClearances clearances;
+    };
+
+    static void meetUnlessClear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info);
+
     btDefaultCollisionConfiguration configuration_{smallPools()};
-    btCollisionDispatcher dispatcher_{&configuration_};
+    Dispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadPhase_;
     btSequentialImpulseConstraintSolver solver_;
     BulletWorld world_{&dispatcher_, &broadPhase_, &solver_, &configuration_};

@@ -41,43 +41,57 @@ struct NearestTriangle : btTriangleRaycastCallback {
 
 }  // namespace
 
-void Footing::clear() {
-    candidates_.clear();
-    triangles_.clear();
-    gathered_ = holdsBodies_ = false;
+void Footing::beginStep() {
+    bodies_.clear();
+    gathered_ = false;
 }
 
-void Footing::add(Volume& volume, const btDbvtVolume& around) {
-    Candidate candidate{.volume = &volume};
+bool Footing::keepsScenery(const btDbvtVolume& reach, const Sight& sight) const {
+    return region_ && sight == sight_ && region_->Contain(reach);
+}
+
+void Footing::beginScenery(const btDbvtVolume& region, const Sight& sight) {
+    scenery_.clear();
+    triangles_.clear();
+    region_ = region;
+    sight_ = sight;
+}
+
+void Footing::addScenery(Volume& volume) {
+    Surface surface{.volume = &volume};
     if (volume.shape().isConcave()) {
         btVector3 low, high;
-        btTransformAabb(around.Mins(), around.Maxs(), 0, volume.pose().inverse(), low, high);
-        candidate.firstTriangle = triangles_.size();
+        btTransformAabb(region_->Mins(), region_->Maxs(), 0, volume.pose().inverse(), low, high);
+        surface.firstTriangle = triangles_.size();
         Gatherer gatherer(triangles_);
         static_cast<const btConcaveShape&>(volume.shape())
             .processAllTriangles(&gatherer, low, high);
-        candidate.endTriangle = triangles_.size();
-        if (candidate.firstTriangle == candidate.endTriangle) return;
+        surface.endTriangle = triangles_.size();
+        if (surface.firstTriangle == surface.endTriangle) return;
     }
-    candidates_.push_back(candidate);
-    holdsBodies_ = holdsBodies_ || volume.rigid;
+    scenery_.push_back(surface);
 }
 
+// Scenery before bodies, which settles a tie between the two, should a ray meet both at once.
 std::optional<Hit> Footing::nearestHit(const Ray& ray) const {
     const btDbvtVolume reach = reachOf(ray);
     std::optional<Hit> nearest;
-    for (const Candidate& candidate : candidates_) {
-        Volume& volume = *candidate.volume;
-        if (!Intersect(reach, volume.bounds)) continue;
-        const auto hit =
-            volume.shape().isConcave() ? hitOnSurface(ray, candidate) : volume.hitBy(ray);
+    const auto consider = [&](const std::optional<Hit>& hit) {
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    };
+    for (const Surface& surface : scenery_) {
+        Volume& volume = *surface.volume;
+        if (!Intersect(reach, volume.bounds)) continue;
+        consider(volume.shape().isConcave() ? hitOnSurface(ray, surface) : volume.hitBy(ray));
+    }
+    for (Volume* body : bodies_) {
+        if (Intersect(reach, body->bounds)) consider(body->hitBy(ray));
     }
     return nearest;
 }
 
 // As a ray on the whole surface, in its own axes, but on the gathered triangles alone.
-std::optional<Hit> Footing::hitOnSurface(const Ray& ray, const Candidate& surface) const {
+std::optional<Hit> Footing::hitOnSurface(const Ray& ray, const Surface& surface) const {
     const btVector3 from = toBullet(ray.from), to = toBullet(ray.from + ray.direction * ray.length);
     const btTransform& pose = surface.volume->pose();
     const btTransform toOwn = pose.inverse();

@@ -14,7 +14,11 @@ public:
     void set(int first, int second, bool meet) {
         setOneWay(first, second, meet);
         setOneWay(second, first, meet);
+        ++changes_;
     }
+
+    // How many times it has been set, so that what was chosen by it can tell it is old.
+    int changes() const { return changes_; }
 
 private:
     void setOneWay(int from, int to, bool meet) {
@@ -23,6 +27,7 @@ private:
     }
 
     std::array<LayerMask, layerCount> apart_{};
+    int changes_ = 0;
 };
 
 }  // namespace engine

@@ -108,6 +108,7 @@ void Simulation::place(Volume& volume) {
     if (isScenery) {
         dynamics_.placeScenery(volume);
         wakeAround(volume);
+        ++sceneryChanges_;
     }
     volume.stale = false;
     if (!std::exchange(volume.moved, true)) moved_.push_back(volume.id);
@@ -135,7 +136,10 @@ void Simulation::seat(Volume& volume, const Pose& pose) {
 }
 
 void Simulation::unseat(Volume& volume) {
-    if (!volume.isTrigger()) wakeAround(volume);
+    if (!volume.isTrigger()) {
+        wakeAround(volume);
+        ++sceneryChanges_;
+    }
     dynamics_.removeScenery(volume);
     if (volume.rigid) volume.rigid->remove(volume);
 }
@@ -172,11 +176,20 @@ std::optional<Hit> Simulation::groundUnder(const Ray& ray, const Rigid& vehicle,
                       [&](const Volume& volume) { return bears(volume, vehicle, layer); });
 }
 
-void Simulation::gatherFooting(const btDbvtVolume& around, const Rigid& vehicle, int layer,
+void Simulation::gatherFooting(const btDbvtVolume& reach, const Rigid& vehicle, int layer,
                                Footing& footing) {
-    footing.clear();
-    solids_.forEachIn(around, [&](Volume& volume) {
-        if (bears(volume, vehicle, layer)) footing.add(volume, around);
+    const Footing::Sight sight{
+        .sceneryChanges = sceneryChanges_, .layerChanges = layers.changes(), .layer = layer};
+    if (!footing.keepsScenery(reach, sight)) {
+        btDbvtVolume region = reach;
+        region.Expand(toBullet(Vec3(Footing::room)));
+        footing.beginScenery(region, sight);
+        solids_.forEachIn(region, [&](Volume& volume) {
+            if (!volume.rigid && bears(volume, vehicle, layer)) footing.addScenery(volume);
+        });
+    }
+    solids_.forEachIn(reach, [&](Volume& volume) {
+        if (volume.rigid && bears(volume, vehicle, layer)) footing.addBody(volume);
     });
     footing.finish();
 }

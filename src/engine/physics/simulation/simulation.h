@@ -39,7 +39,7 @@ public:
     // The same between steps, with colliders where their objects are now.
     std::optional<Hit> groundUnderNow(const Ray& ray, const Rigid& vehicle, int layer);
     // What groundUnder would look at for any ray within the bounds.
-    void gatherFooting(const btDbvtVolume& around, const Rigid& vehicle, int layer,
+    void gatherFooting(const btDbvtVolume& reach, const Rigid& vehicle, int layer,
                        Footing& footing);
 
 private:
@@ -63,6 +63,9 @@ private:
     VolumeTree triggers_;
     VolumesById volumes_;
     std::vector<Rigid*> rigids_;
+    // Counts every solid placed, moved or taken away that belongs to no body, and every solid
+    // that joins or leaves a body, so that what was gathered of the scenery can tell it is old.
+    int sceneryChanges_ = 0;
     std::unordered_map<const Object*, Body*> bodies_;
     int nextId_ = 0;
 

@@ -46,7 +46,7 @@ void Vehicle::drive(float seconds) {
         orders_[i] = ordersOf(*wheel);
         command(*wheel, bullet_.getWheelInfo(i++), seconds);
     }
-    footing_.clear();
+    footing_.beginStep();
     bullet_.updateVehicle(seconds);
     for (int i = 0; WheelCollider * wheel : wheels_) report(*wheel, bullet_.getWheelInfo(i++));
     // Whatever moves under the wheels alone would not wake it.

@@ -1,0 +1,65 @@
+#include "engine/physics/simulation/mesh_clearance.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/simulation/volume.h"
+
+namespace engine {
+namespace {
+
+// Beyond how far Bullet keeps a contact, and the triangles' margin, against rounding.
+constexpr float spareReach = 0.05f;
+// How far a body may go before the mesh is looked at again.
+constexpr float roomToMove = 1;
+// A body found close to a mesh is likely to stay so; Bullet's own walk is left to it for a while.
+constexpr int stepsBeforeRetrying = 10;
+// Bodies come and go; what is remembered of those gone is dropped now and then.
+constexpr std::size_t mostRemembered = 4096;
+
+struct Counter : btTriangleCallback {
+    void processTriangle(btVector3*, int, int) override { ++count; }
+    int count = 0;
+};
+
+bool hasTriangleWithin(const btCollisionObject& mesh, const btDbvtVolume& region) {
+    btVector3 low, high;
+    btTransformAabb(region.Mins(), region.Maxs(), 0, mesh.getWorldTransform().inverse(), low, high);
+    Counter counter;
+    static_cast<const btConcaveShape&>(*mesh.getCollisionShape())
+        .processAllTriangles(&counter, low, high);
+    return counter.count > 0;
+}
+
+}  // namespace
+
+bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObject& mesh) {
+    const btCollisionShape* shape = mesh.getCollisionShape();
+    if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const float reach =
+        body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
+        shape->getMargin() + spareReach;
+    btDbvtVolume near = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    near.Expand(btVector3(reach, reach, reach));
+
+    if (clearances_.size() > mostRemembered) clearances_.clear();
+    const Pair pair{&body, static_cast<const Volume*>(shape->getUserPointer())->id};
+    const auto found = clearances_.find(pair);
+    if (found != clearances_.end()) {
+        Clearance& known = found->second;
+        const bool same = known.shape == shape && known.pose == mesh.getWorldTransform();
+        if (same && !known.isClear && known.waitingSteps-- > 0) return false;
+        if (same && known.isClear && known.room.Contain(near)) return true;
+    }
+    btDbvtVolume room = near;
+    room.Expand(btVector3(roomToMove, roomToMove, roomToMove));
+    const bool clear = !hasTriangleWithin(mesh, room);
+    clearances_[pair] = {.shape = shape,
+                         .pose = mesh.getWorldTransform(),
+                         .isClear = clear,
+                         .room = room,
+                         .waitingSteps = stepsBeforeRetrying};
+    return clear;
+}
+
+}  // namespace engine
