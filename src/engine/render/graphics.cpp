@@ -63,8 +63,9 @@ void Graphics::showOn(Window* window) {
 void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
-    warmUpNewcomers(lighting);
     renderer_->beginFrame(anisotropicFiltering, softwareResolution);
+    warmUpNewcomers(lighting);
+    renderer_->clearScreen();
     const std::vector<const Camera*> cameras = camerasByDepth();
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         const bool first = camera == std::ranges::find(cameras, (*camera)->target, &Camera::target);

@@ -94,8 +94,7 @@ Material materialOf(const OverlayStyle& style) {
 
 Renderer::Screen::Screen(glm::ivec2 size) : canvas(size, 0, allocateLikeWindow(colors, size)) {}
 
-Renderer::Renderer(Window& window)
-    : window_(window), screen_(window.screenSize()), inSoftware_(drawsInSoftware()) {
+Renderer::Renderer(Window& window) : window_(window), inSoftware_(drawsInSoftware()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     if (inSoftware_) return;
@@ -108,15 +107,18 @@ Renderer::~Renderer() {
     textures_.forEachLiving([](TextureCopy& copy) { copy.giveBackPixels(); });
 }
 
-// Drivers finish a program only when it first draws, so each sample draws a speck. Textures are
-// uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables, which
-// are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
+// Drivers finish a program only when it first draws, so each sample draws a speck, into what the
+// cameras draw into: a software driver makes a program anew for each kind of picture. Textures
+// are uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables,
+// which are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
 void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return;
     const std::size_t programsBefore = programs_.size();
     Mesh speck;
     addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
-    open(drawnScreen(), {0, 0, 1, 1}, {}, speck);
+    bindCamerasScreen();
+    upright_ = drawsCamerasInWindow();
+    setUp({0, 0, 1, 1}, {}, speck);
     for (Draw sample : samples) {
         bindTextures(sample);
         if (!warm_.emplace(Variant::of(sample, spotIsOn), sample.blending()).second) continue;
@@ -128,11 +130,15 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
 
 void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
-    counts_ = {};
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
     drawsInWindow_ = windowShowsScreen();
+}
+
+// The warm-up's specks do not count.
+void Renderer::clearScreen() {
+    counts_ = {};
     bindCamerasScreen();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
@@ -179,7 +185,7 @@ void Renderer::draw(const OverlayList& overlay) {
         Canvas::bindWindow();
         setUp(wholeScreen, PassUniforms::forOverlay(size, true), overlay.mesh());
     } else {
-        if (reduced_) reduced_->canvas.copyTo(screen_.canvas);
+        if (reduced_) reduced_->canvas.copyTo(screenCanvas());
         open(drawnScreen(), wholeScreen, PassUniforms::forOverlay(size), overlay.mesh());
     }
     glEnable(GL_SCISSOR_TEST);
@@ -225,7 +231,7 @@ void Renderer::dropIdlePrograms() {
 // Clears a single pixel of the screen, which the next frame clears anyway.
 void Renderer::recycleBatches() {
     glFinish();
-    screen_.canvas.bind();
+    bindCamerasScreen();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     for (int batch = 0; batch < batchesToRecycle; ++batch) {
@@ -302,7 +308,7 @@ bool Renderer::windowShowsScreen() const {
     return inSoftware_ && window_.surfaceSize() == window_.screenSize();
 }
 
-void Renderer::bindCamerasScreen() const {
+void Renderer::bindCamerasScreen() {
     if (drawsCamerasInWindow())
         Canvas::bindWindow();
     else
@@ -310,8 +316,14 @@ void Renderer::bindCamerasScreen() const {
 }
 
 const Canvas& Renderer::finishedScreen() {
-    if (multisampled_) multisampled_->copyTo(screen_.canvas);
-    return screen_.canvas;
+    if (multisampled_) multisampled_->copyTo(screenCanvas());
+    return screenCanvas();
+}
+
+// Where the window shows the screen pixel for pixel, in software, this is never needed.
+const Canvas& Renderer::screenCanvas() {
+    if (!screen_) screen_.emplace(window_.screenSize());
+    return screen_->canvas;
 }
 
 }  // namespace engine::gl

@@ -21,10 +21,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Before a frame is begun.
-    void warmUp(std::span<const Draw> samples, bool spotIsOn);
-
+    // A frame is begun, its new programs warmed up and its screen cleared, in this order.
     void beginFrame(bool anisotropic, float softwareResolution);
+    void warmUp(std::span<const Draw> samples, bool spotIsOn);
+    void clearScreen();
     void draw(const Pass& pass, const DrawQueue& queue);
     void draw(const OverlayList& overlay);
     void present();
@@ -56,17 +56,18 @@ private:
     void drawInPortions(const MeshCopy& mesh, const Draw& draw);
     void bindTextures(const Draw& draw);
     void bindTexture(TextureUnit unit, const SharedTexture& texture);
-    const Canvas& drawnScreen() const { return multisampled_ ? *multisampled_ : screen_.canvas; }
-    const Canvas& camerasScreen() const { return reduced_ ? reduced_->canvas : drawnScreen(); }
+    const Canvas& drawnScreen() { return multisampled_ ? *multisampled_ : screenCanvas(); }
+    const Canvas& camerasScreen() { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
-    void bindCamerasScreen() const;
+    const Canvas& screenCanvas();
+    void bindCamerasScreen();
     void chooseResolution(float share);
     void recycleBatches();
     bool windowShowsScreen() const;
     bool drawsCamerasInWindow() const { return drawsInWindow_ && !reduced_; }
 
     Window& window_;
-    Screen screen_;
+    std::optional<Screen> screen_;
     std::optional<Screen> reduced_;
     std::optional<Canvas> multisampled_;
     bool inSoftware_;
