@@ -226,6 +226,17 @@ TEST_F(Rendering, OnlyWhatIsInViewCountsAtItsLevelOfDetail) {
     }
 }
 
+TEST_F(Rendering, OfAModelInPartsOnlyThePartsInViewAreDrawn) {
+    Mesh mesh = square();
+    mesh.add(square(), Pose{.position = {-50, 0, 0}});  // first among the parts, and unseen
+    mesh.sortIntoParts(10);
+    createObject("Parts", {ahead}).add<MeshView>(share(mesh), makeMaterial(unlit(colors::red)));
+    addSquare({ahead + Vec3(0, 2.5f, 0)}, unlit(colors::green));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead + Vec3(0, 2.5f, 0)), looksLike(colors::green));
+    EXPECT_EQ(graphics().counts().triangles, 4);
+}
+
 TEST_F(Rendering, CopiesOfAssetsGoWithTheirOriginals) {
     Object& object = addSquare({ahead}, {.texture = share(quarters())}).object();
     graphics().render();
