@@ -60,6 +60,14 @@ void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view) {
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
 }
 
+void DrawQueue::addPicked(Draw draw, std::span<const std::uint32_t> indices) {
+    draw.picked = true;
+    draw.firstIndex = picked_.size();
+    draw.indexCount = indices.size();
+    picked_.insert(picked_.end(), indices.begin(), indices.end());
+    if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
+}
+
 void DrawQueue::addStretch(Draw draw) {
     draw.indexCount = scratch_.indices.size() - draw.firstIndex;
     if (draw.indexCount == 0) return;

@@ -5,6 +5,8 @@
 #include "engine/render/view.h"
 #pragma once
 
+#include <span>
+
 #include "engine/geometry/mesh.h"
 #include "engine/math/rect.h"
 #include "engine/render/material.h"
@@ -50,6 +52,8 @@ public:
     // Of a mesh in parts only those that the view sees, placed by `pose`, which is also the draw's.
     // In a software renderer every corner costs, even one outside the screen.
     void addSeenParts(Draw draw, const Pose& pose, const View& view);
+    // Of a lasting mesh, the triangles of these indices.
+    void addPicked(Draw draw, std::span<const std::uint32_t> indices);
 
     // `write` is given the scratch mesh to add to. Like draws that follow each other become one.
     void addWritten(Draw draw, auto write) {

@@ -159,16 +159,20 @@ TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
 }
 
 // The sky camera's star lies straight ahead, with a far red wall over its right edge and a veil of
-// the world's own over its middle, farther than the star is from the sky camera.
+// the world's own over its middle, farther than the star is from the sky camera. The star is one
+// part of its mesh, and the part before it is out of sight.
 TEST_F(Rendering, StarsOfASkyCameraShineBehindTheWorldAndUnderItsVeils) {
     atmosphere() = {.skyColor = colors::blue, .fogColor = grey};
     Object& sky = createObject("Sky", {.scale = Vec3(2)});
     sky.layer = 5;
     sky.add<MeshView>(skyShell(), makeMaterial({.shading = Shading::sky}));
     sky.add<Camera>({.depth = -1, .clearing = Clearing::solidColor, .layers = maskOf(5)});
-    addSquare({.position = {0, 0, 20}, .scale = Vec3(4)}, unlit(colors::white, Blending::alpha))
-        .object()
-        .layer = 5;
+    Mesh stars = square();
+    stars.add(square(), Pose{.position = {-50, 0, 0}});
+    stars.sortIntoParts(10);
+    Object& star = createObject("Stars", {.position = {0, 0, 20}, .scale = Vec3(4)});
+    star.layer = 5;
+    star.add<MeshView>(share(stars), makeMaterial(unlit(colors::white, Blending::alpha)));
     camera.clearing = Clearing::depthOnly;
     camera.layers = maskOf(0);
     addSquare({.position = {250, 0, 900}, .scale = Vec3(100)}, unlit(colors::red));
