@@ -1,5 +1,7 @@
 #include "engine/geometry/mesh.h"
 
+#include <map>
+
 namespace engine {
 
 Bounds Mesh::bounds() const {
@@ -46,6 +48,29 @@ void Mesh::smoothNormals() {
         for (Vertex* vertex : {&a, &b, &c}) vertex->normal += weightedNormal;
     }
     for (Vertex& vertex : vertices) vertex.normal = unit(vertex.normal);
+}
+
+void Mesh::sortIntoParts(float side) {
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> squares;
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const std::uint32_t* triangle = &indices[corner];
+        const Vec3 middle = (vertices[triangle[0]].position + vertices[triangle[1]].position +
+                             vertices[triangle[2]].position) /
+                            3.0f;
+        std::vector<std::uint32_t>& square =
+            squares[{static_cast<int>(std::floor(middle.x / side)),
+                     static_cast<int>(std::floor(middle.z / side))}];
+        square.insert(square.end(), triangle, triangle + 3);
+    }
+    indices.clear();
+    parts.clear();
+    for (const auto& [place, square] : squares) {
+        MeshPart part{.firstIndex = static_cast<std::uint32_t>(indices.size()),
+                      .indexCount = static_cast<std::uint32_t>(square.size())};
+        for (const std::uint32_t index : square) part.bounds.include(vertices[index].position);
+        indices.insert(indices.end(), square.begin(), square.end());
+        parts.push_back(part);
+    }
 }
 
 }  // namespace engine

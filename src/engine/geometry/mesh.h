@@ -19,9 +19,19 @@ struct Vertex {
     Color color;
 };
 
+// A stretch of a mesh's triangles that lie close together, so that a view can pass over those that
+// it does not see.
+struct MeshPart {
+    Bounds bounds;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // None, or stretches that follow each other and hold every triangle.
+    std::vector<MeshPart> parts;
 
     std::size_t triangleCount() const { return indices.size() / 3; }
     Bounds bounds() const;
@@ -35,6 +45,16 @@ struct Mesh {
 
     // Gives each vertex the mean normal of the triangles that share it.
     void smoothNormals();
+
+    // Sorts the triangles by the squares of this side that their middles fall in, seen from
+    // above, and makes each square a part. For a large mesh of which a view sees only some.
+    void sortIntoParts(float side);
+
+    // The parts still hold every triangle: nothing was added since they were made.
+    bool isParted() const {
+        return !parts.empty() &&
+               parts.back().firstIndex + parts.back().indexCount == indices.size();
+    }
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;

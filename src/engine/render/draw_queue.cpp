@@ -15,7 +15,8 @@ constexpr float farSolidDistance = 100;
 constexpr std::size_t mostJoinedVertices = 64;
 
 bool isSmall(const Draw& draw) {
-    return draw.mesh && !draw.lines && (*draw.mesh)->vertices.size() <= mostJoinedVertices;
+    return draw.mesh && !draw.lines && !draw.picked &&
+           (*draw.mesh)->vertices.size() <= mostJoinedVertices;
 }
 
 bool joins(const Draw& first, const Draw& next) {
@@ -41,6 +42,29 @@ int Draw::order() const {
 
 void DrawQueue::add(Draw draw) {
     draw.indexCount = (*draw.mesh)->indices.size();
+    if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
+}
+
+void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view) {
+    const Mesh& mesh = **draw.mesh;
+    if (!mesh.isParted()) return add(draw);
+    const bool moved = draw.ownToWorld != Mat4(1);
+    draw.picked = true;
+    draw.firstIndex = picked_.size();
+    for (const MeshPart& part : mesh.parts) {
+        if (!view.sees(moved ? part.bounds.placed(pose) : part.bounds)) continue;
+        const auto first = mesh.indices.begin() + part.firstIndex;
+        picked_.insert(picked_.end(), first, first + part.indexCount);
+    }
+    draw.indexCount = picked_.size() - draw.firstIndex;
+    if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
+}
+
+void DrawQueue::addPicked(Draw draw, std::span<const std::uint32_t> indices) {
+    draw.picked = true;
+    draw.firstIndex = picked_.size();
+    draw.indexCount = indices.size();
+    picked_.insert(picked_.end(), indices.begin(), indices.end());
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
 }
 
@@ -108,6 +132,7 @@ void DrawQueue::clear() {
     draws_.clear();
     scratch_.vertices.clear();
     scratch_.indices.clear();
+    picked_.clear();
 }
 
 void addCard(Mesh& mesh, const Card& card) {

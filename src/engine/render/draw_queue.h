@@ -1,7 +1,11 @@
 // What one camera is about to draw. Lasting meshes are queued by reference. Whatever changes with
 // the view (terrain, trees, particles) is written afresh, in world coordinates, into one scratch
-// mesh. All that is queued must outlive the drawing.
+// mesh. Of a lasting mesh in parts, the indices of the parts in view are copied into a list of
+// their own. All that is queued must outlive the drawing.
+#include "engine/render/view.h"
 #pragma once
+
+#include <span>
 
 #include "engine/geometry/mesh.h"
 #include "engine/math/rect.h"
@@ -33,6 +37,7 @@ struct Draw {
     const ExtraMaps* maps = nullptr;
     bool lines = false;
     bool behindAll = false;  // at the far end of depth, as the sky is, and hidden by all else
+    bool picked = false;     // its indices are among the queue's picked ones, not the mesh's own
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
 
@@ -43,6 +48,12 @@ struct Draw {
 class DrawQueue {
 public:
     void add(Draw draw);
+
+    // Of a mesh in parts only those that the view sees, placed by `pose`, which is also the draw's.
+    // In a software renderer every corner costs, even one outside the screen.
+    void addSeenParts(Draw draw, const Pose& pose, const View& view);
+    // Of a lasting mesh, the triangles of these indices.
+    void addPicked(Draw draw, std::span<const std::uint32_t> indices);
 
     // `write` is given the scratch mesh to add to. Like draws that follow each other become one.
     void addWritten(Draw draw, auto write) {
@@ -58,6 +69,7 @@ public:
 
     const std::vector<Draw>& draws() const { return draws_; }
     const Mesh& scratch() const { return scratch_; }
+    const std::vector<std::uint32_t>& picked() const { return picked_; }
 
 private:
     void addStretch(Draw draw);
@@ -66,6 +78,7 @@ private:
 
     std::vector<Draw> draws_;
     Mesh scratch_;
+    std::vector<std::uint32_t> picked_;
 };
 
 // A rectangle in space. `right` and `up` reach from its centre to its sides, as seen from its

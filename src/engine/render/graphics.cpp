@@ -142,6 +142,7 @@ void Graphics::queueSky(const View& view) {
 void Graphics::postponeLoneSky(const View& view) {
     if (!std::ranges::all_of(queue_.draws(), belongsToTheSky)) return;
     postponedSky_ = queue_.draws();
+    postponedPicks_ = queue_.picked();
     postponedFrom_ = view;
     queue_.clear();
 }
@@ -153,7 +154,11 @@ void Graphics::queuePostponedSky(const View& view) {
         draw.ownToWorld = move * draw.ownToWorld;
         draw.distance = std::numeric_limits<float>::infinity();
         draw.behindAll = true;
-        queue_.add(draw);
+        if (draw.picked)
+            queue_.addPicked(draw,
+                             std::span(postponedPicks_).subspan(draw.firstIndex, draw.indexCount));
+        else
+            queue_.add(draw);
     }
     postponedFrom_.reset();
 }

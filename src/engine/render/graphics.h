@@ -75,6 +75,7 @@ private:
     std::optional<Material> sky_;
     // What a camera that sees only the sky leaves to the next, and the view it was seen from.
     std::vector<Draw> postponedSky_;
+    std::vector<std::uint32_t> postponedPicks_;  // the indices of its draws of parts in view
     std::optional<View> postponedFrom_;
     bool warmedUpForSpot_ = false;
 };

@@ -59,11 +59,12 @@ void MeshView::queue(DrawQueue& queue, const View& view) {
     for (std::size_t surface = 0; surface < surfaceCount(); ++surface) {
         const SharedMesh* mesh = meshAt(toNearest, surface);
         if (!mesh || !*mesh) continue;
-        queue.add({.material = material(surface).get(),
-                   .distance = material(surface)->transparent() ? toCentre : toNearest,
-                   .mesh = mesh,
-                   .ownToWorld = pose.matrix(),
-                   .opacity = opacity});
+        queue.addSeenParts({.material = material(surface).get(),
+                            .distance = material(surface)->transparent() ? toCentre : toNearest,
+                            .mesh = mesh,
+                            .ownToWorld = pose.matrix(),
+                            .opacity = opacity},
+                           pose, view);
     }
 }
 

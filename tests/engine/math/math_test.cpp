@@ -70,6 +70,36 @@ TEST(Meshes, StayOutsideOutWhenMirrored) {
     EXPECT_THAT(both.vertices.back().normal, isNear(-worldRight));
 }
 
+// Triangles whose middles fall in three squares of ten metres, the first two interleaved.
+TEST(Meshes, SortIntoPartsThatHoldEachTriangleOnce) {
+    Mesh mesh;
+    for (const float x : {1.0f, 12.0f, 3.0f, 14.0f, -5.0f}) {
+        const auto first = mesh.addVertex({{x, 0, 0}});
+        mesh.addVertex({{x + 1, 0, 0}});
+        mesh.addVertex({{x, 0, 1}});
+        mesh.addTriangle(first, first + 1, first + 2);
+    }
+    mesh.sortIntoParts(10);
+    ASSERT_TRUE(mesh.isParted());
+    ASSERT_EQ(mesh.parts.size(), 3U);
+    std::multiset<std::uint32_t> firstCorners;
+    for (const MeshPart& part : mesh.parts) {
+        for (std::uint32_t corner = part.firstIndex; corner < part.firstIndex + part.indexCount;
+             corner += 3) {
+            firstCorners.insert(mesh.indices[corner]);
+            for (int next = 0; next < 3; ++next) {
+                const Vec3 at = mesh.vertices[mesh.indices[corner + next]].position;
+                EXPECT_EQ(part.bounds.distanceTo(at), 0);
+            }
+        }
+        EXPECT_LE(part.bounds.size().x, 10 + 1);
+    }
+    EXPECT_EQ(firstCorners, (std::multiset<std::uint32_t>{0, 3, 6, 9, 12}));
+    const Mesh copy = mesh;
+    mesh.add(copy);
+    EXPECT_FALSE(mesh.isParted());
+}
+
 TEST(HeightFields, FollowTheirTriangles) {
     HeightField field(2, 20);
     field.set(1, 1, 8);

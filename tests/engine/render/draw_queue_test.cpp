@@ -71,3 +71,35 @@ TEST(DrawQueue, WhatComesBetweenOrIsLargeIsDrawnOnItsOwn) {
     EXPECT_THAT(queue.draws(), SizeIs(5));
     EXPECT_TRUE(queue.scratch().indices.empty());
 }
+
+// Two triangles, ten metres to each side of the origin, one part each.
+TEST(DrawQueue, OfAMeshInPartsOnlyThoseInViewArePicked) {
+    Mesh mesh;
+    for (const float x : {-10.0f, 10.0f}) mesh.add(*triangle(), Pose{.position = {x, 0, 0}});
+    mesh.sortIntoParts(5);
+    const SharedMesh parted = share(mesh);
+    const Material paint;
+    const struct {
+        Vec3 eye;
+        float heading;
+        Pose pose;
+        std::vector<std::uint32_t> picked;
+    } cases[] = {
+        {{-10, 0, -5}, 0, {}, {0, 1, 2}},
+        {{10, 0, -5}, 0, {}, {3, 4, 5}},
+        {{0, 0, -50}, 0, {}, {0, 1, 2, 3, 4, 5}},
+        {{0, 0, -5}, 180, {}, {}},
+        {{30, 0, -5}, 0, {.position = {20, 0, 0}}, {3, 4, 5}},
+    };
+    for (const auto& [eye, heading, pose, picked] : cases) {
+        const View view{{eye, fromHeading(heading)}, {.fieldOfView = 40}, {100, 100}};
+        DrawQueue queue;
+        queue.addSeenParts({.material = &paint, .mesh = &parted, .ownToWorld = pose.matrix()}, pose,
+                           view);
+        EXPECT_EQ(queue.picked(), picked) << eye.x;
+        ASSERT_THAT(queue.draws(), SizeIs(picked.empty() ? 0 : 1)) << eye.x;
+        if (picked.empty()) continue;
+        EXPECT_TRUE(queue.draws()[0].picked);
+        EXPECT_EQ(queue.draws()[0].indexCount, picked.size());
+    }
+}

@@ -175,12 +175,16 @@ TEST_F(Rendering, TheSkyOfASkyCameraShowsBehindTheWorld) {
 }
 
 // The sky camera's star lies straight ahead, with a far red wall over its right edge and a veil of
-// the world's own over its middle, farther than the star is from the sky camera.
+// the world's own over its middle, farther than the star is from the sky camera. The star is one
+// part of its mesh, and the part before it is out of sight.
 TEST_F(Rendering, StarsOfASkyCameraShineBehindTheWorldAndUnderItsVeils) {
     addSkyCamera();
-    addSquare({.position = {0, 0, 20}, .scale = Vec3(4)}, unlit(colors::white, Blending::alpha))
-        .object()
-        .layer = 5;
+    Mesh stars = square();
+    stars.add(square(), Pose{.position = {-50, 0, 0}});
+    stars.sortIntoParts(10);
+    Object& star = createObject("Stars", {.position = {0, 0, 20}, .scale = Vec3(4)});
+    star.layer = 5;
+    star.add<MeshView>(share(stars), makeMaterial(unlit(colors::white, Blending::alpha)));
     addSquare({.position = {250, 0, 900}, .scale = Vec3(100)}, unlit(colors::red));
     addSquare({.position = {0, 0, 30}, .scale = Vec3(1.5f)},
               unlit(colors::green.withAlpha(0.5f), Blending::alpha));
@@ -234,6 +238,17 @@ TEST_F(Rendering, OnlyWhatIsInViewCountsAtItsLevelOfDetail) {
         EXPECT_EQ(graphics().counts().triangles, triangles) << z;
         EXPECT_EQ(graphics().counts().drawCalls, drawCalls) << z;
     }
+}
+
+TEST_F(Rendering, OfAModelInPartsOnlyThePartsInViewAreDrawn) {
+    Mesh mesh = square();
+    mesh.add(square(), Pose{.position = {-50, 0, 0}});  // first among the parts, and unseen
+    mesh.sortIntoParts(10);
+    createObject("Parts", {ahead}).add<MeshView>(share(mesh), makeMaterial(unlit(colors::red)));
+    addSquare({ahead + Vec3(0, 2.5f, 0)}, unlit(colors::green));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::red));
+    EXPECT_THAT(seenAt(ahead + Vec3(0, 2.5f, 0)), looksLike(colors::green));
+    EXPECT_EQ(graphics().counts().triangles, 4);
 }
 
 TEST_F(Rendering, CopiesOfAssetsGoWithTheirOriginals) {

@@ -5,6 +5,10 @@ namespace {
 
 constexpr int cellsAlongSide = 48;
 
+// Most of it lies beyond the far plane, or behind the eye: only the squares of this side in view
+// are drawn.
+constexpr float partSide = 400;
+
 // In halves of the map's side. The first lies hidden under the map's edge, so that no gap shows.
 constexpr float rings[] = {0.97f, 1.0f, 1.06f, 1.13f, 1.22f, 1.33f, 1.47f, 1.65f, 1.95f, 2.9f};
 
@@ -39,6 +43,7 @@ std::vector<SharedMesh> backdropAround(const HeightField& ground, float (*height
                         facet(near, far, corner(rings[ring - 1], step + 1), color);
             }
         }
+        side.sortIntoParts(partSide);
         sides.push_back(share(std::move(side)));
     }
     return sides;

@@ -14,6 +14,9 @@ constexpr float repeatLength = 12;
 constexpr std::size_t junctionPoints = 3;
 
 constexpr Color tarmac{0.12f, 0.14f, 0.19f, 0.58f};
+// The roads of a map are one mesh, of which only the squares of this side in view are drawn.
+constexpr float partSide = 100;
+
 constexpr Color roadPaint = palette::white.withAlpha(0.92f);
 
 // `out` runs from 0 on the centre line to 1 at the edge.
@@ -146,7 +149,9 @@ Mesh roadSurface(const Scenery& scenery) {
     for (std::size_t junction = 0; junction < graph.junctions().size(); ++junction) {
         addJunction(mesh, graph.junctions()[junction], graph.roadsFrom(junction));
     }
-    return mesh.add(allIn(Pattern::paint, scenery.markings));
+    mesh.add(allIn(Pattern::paint, scenery.markings));
+    mesh.sortIntoParts(partSide);
+    return mesh;
 }
 
 Material roadMaterial() {

@@ -21,9 +21,17 @@ constexpr Tier farTier{layers::plain, 500}, middleTier{layers::largeProps, 250},
 
 constexpr float smallestOnSkyline = 17;
 
+// Of a district only the squares of this side in view are drawn.
+constexpr float partSide = 64;
+
 // A copy has no spare room, which in a mesh that has grown bit by bit can be half of it.
 SharedMesh snug(const Mesh& mesh) {
     return share(mesh);
+}
+
+SharedMesh snugInParts(Mesh mesh) {
+    mesh.sortIntoParts(partSide);
+    return snug(mesh);
 }
 
 class Merger {
@@ -43,8 +51,9 @@ public:
         std::vector<District> districts;
         for (; !squares_.empty(); squares_.erase(squares_.begin())) {
             const auto& [key, meshes] = *squares_.begin();
-            districts.push_back({std::get<0>(key), snug(meshes.all),
-                                 meshes.skyline.vertices.empty() ? nullptr : snug(meshes.skyline)});
+            districts.push_back(
+                {std::get<0>(key), snugInParts(meshes.all),
+                 meshes.skyline.vertices.empty() ? nullptr : snugInParts(meshes.skyline)});
         }
         return districts;
     }

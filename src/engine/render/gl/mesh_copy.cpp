@@ -60,10 +60,20 @@ void MeshCopy::refill(const Mesh& mesh) {
               indexRoom_);
 }
 
-void MeshCopy::draw(GLenum primitive, std::size_t firstIndex, std::size_t indexCount) const {
+// The element buffer belongs to the vertex array, so a borrowed one is given back at once.
+void MeshCopy::draw(GLenum primitive, std::size_t firstIndex, std::size_t indexCount,
+                    const IndexStream* picked) const {
     glBindVertexArray(layout_);
+    if (picked) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked->buffer());
     glDrawElements(primitive, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    atByte(firstIndex * sizeof(std::uint32_t)));
+    if (picked) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+// With no vertex array bound, so that none of them takes these indices for its own.
+void IndexStream::refill(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(0);
+    overwrite(GL_ELEMENT_ARRAY_BUFFER, buffer_, std::as_bytes(indices), room_);
 }
 
 }  // namespace engine::gl

@@ -168,6 +168,7 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
     }
     upright_ = intoWindow;
     setUp(area, PassUniforms::of(pass, intoWindow), queue.scratch());
+    picked_.refill(queue.picked());
     clear(area, pass.clearColor);
     for (const Draw& draw : queue.draws()) {
         const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
@@ -275,10 +276,11 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
 // filling at a flush. Regular flushes let the two kinds of work overlap.
 void Renderer::drawInPortions(const MeshCopy& mesh, const Draw& draw) {
     const GLenum primitive = draw.lines ? GL_LINES : GL_TRIANGLES;
-    if (!inSoftware_) return mesh.draw(primitive, draw.firstIndex, draw.indexCount);
+    const IndexStream* picked = draw.picked ? &picked_ : nullptr;
+    if (!inSoftware_) return mesh.draw(primitive, draw.firstIndex, draw.indexCount, picked);
     for (std::size_t done = 0; done < draw.indexCount; done += indicesPerPortion) {
         const std::size_t count = std::min(draw.indexCount - done, indicesPerPortion);
-        mesh.draw(primitive, draw.firstIndex + done, count);
+        mesh.draw(primitive, draw.firstIndex + done, count, picked);
         unflushedIndices_ += count;
         if (unflushedIndices_ < indicesPerPortion) continue;
         glFlush();

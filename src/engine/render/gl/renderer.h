@@ -85,6 +85,7 @@ private:
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
     MeshCopy scratch_;
+    IndexStream picked_;  // of the pass being drawn
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;

@@ -37,6 +37,7 @@ Shape moonAndStars(Vec3 toMoon) {
         sky += facingIn(star(random.between(0.08f, 0.19f)), fromAngles(angles) * worldForward)
                    .painted(colors::white.withAlpha(random.between(0.4f, 1.0f)));
     }
+    sky.sortIntoParts(away / 2);  // a view sees a third of the sky or less
     return sky;
 }
 
