@@ -61,6 +61,49 @@ TEST_F(RayTest, AgreesWithTheHeightFieldEverywhere) {
     }
 }
 
+// Where a ray first dips under the field, found by small steps and then halving the last one.
+std::optional<float> entryIntoField(const Ray& ray, const HeightField& field) {
+    const auto below = [&](float along) {
+        const Vec3 point = ray.from + ray.direction * along;
+        return point.y < field.heightAt({point.x, point.z});
+    };
+    constexpr float stride = 0.05f;
+    for (float along = stride; along <= ray.length; along += stride) {
+        if (!below(along)) continue;
+        float above = along - stride;
+        for (int halving = 0; halving < 20; ++halving) {
+            const float middle = (above + along) / 2;
+            (below(middle) ? along : above) = middle;
+        }
+        return along;
+    }
+    return {};
+}
+
+// Long, nearly level rays cross many blocks of cells, skimming hills or passing just above them.
+TEST_F(RayTest, LongRaysOverTheHeightFieldMeetItWhereItRisesIntoThem) {
+    const auto field =
+        terrain([](Vec3 p) { return 40 + 9 * std::sin(p.x / 20) * std::cos(1.3f * p.z / 20); });
+    Random random(11);
+    int hits = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const Vec2 spot = random.inUnitCircle() * 1000.0f;
+        const Vec3 from = atHeight(spot, field->heightAt(spot) + random.between(0.5f, 8.0f));
+        const float heading = toRadians(random.between(0.0f, 360.0f));
+        const Vec3 direction =
+            unit(Vec3(std::sin(heading), random.between(-0.04f, 0.0f), std::cos(heading)));
+        const Ray ray{.from = from, .direction = direction, .length = 300};
+        const auto expected = entryIntoField(ray, *field);
+        const auto hit = physics().cast(ray);
+        ASSERT_EQ(hit.has_value(), expected.has_value()) << attempt;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, *expected, 0.05f) << attempt;
+        ++hits;
+    }
+    EXPECT_GT(hits, 40);
+    EXPECT_LT(hits, 180);
+}
+
 // Where a ray of the given radius first meets a box that stands square to the axes, if it does.
 std::optional<float> entryIntoBox(const Ray& ray, Vec3 centre, Vec3 half) {
     float enters = -INFINITY, leaves = ray.length;

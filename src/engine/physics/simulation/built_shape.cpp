@@ -11,6 +11,8 @@ namespace {
 
 // Unlike a box's, a hull's margin lies outside it and would show as a gap.
 constexpr float hullMargin = 0.01f;
+// Cells along each side of a block whose heights a ray first compares with.
+constexpr int cellsPerBlock = 16;
 
 struct ShapeBuilder {
     Vec3 scale;
@@ -44,6 +46,9 @@ struct ShapeBuilder {
             field.pointsPerSide(), field.pointsPerSide(), field.heights().data(), lowest, highest,
             upAxis, false);
         ground->setLocalScaling(toBullet(stretch * Vec3(field.cellSize(), 1, field.cellSize())));
+        // The lowest and highest point of each block of cells, so that a long ray skips the blocks
+        // it passes above or below instead of testing every cell it crosses.
+        ground->buildAccelerator(cellsPerBlock);
         return {.shape = std::move(ground), .offset{0, stretch.y * (lowest + highest) / 2, 0}};
     }
 

@@ -32,6 +32,11 @@ void InstDestroyTraffic::onFrame() {
 }
 
 void InstDestroyTraffic::keepUpright() {
+    // Leaning right by less than a right angle, or not at all: its roll lies between 0 and 90
+    // degrees, which is left alone. The axes are those the angles are worked out from, so that
+    // this agrees with them even for a car that stands level.
+    const glm::mat3 axes = glm::mat3_cast(object().rotation());
+    if (axes[0].y >= 0 && axes[1].y > 0) return;
     const Vec3 angles = object().angles();
     if (angles.z <= largestRoll) return;
     const bool settled =
