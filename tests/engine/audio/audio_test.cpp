@@ -169,6 +169,22 @@ TEST_F(TheMix, LetsGoOfAClipOnceNoOneElseHoldsIt) {
     EXPECT_TRUE(watched.expired());
 }
 
+// Music is handed over a piece at a time: it must go on past the first pieces, and past its end.
+TEST_F(TheMix, PlaysALongClipOnPastItsFirstPiecesAndRoundItsLoop) {
+    SoundClip tune = toneOf(11);
+    const std::weak_ptr<const SoundSamples> watched = tune;
+    SoundSource& music = addSource({.clip = std::move(tune), .loop = true});
+    music.seek(8);
+    music.play();
+    run(2.5f);
+    EXPECT_GT(level().x, 0.1f);
+    run(0.5f);
+    EXPECT_GT(level().x, 0.1f);
+    music.object().destroy();
+    EXPECT_LT(level().x, silence);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(TheMix, NeverClipsHoweverMuchPlays) {
     const SoundClip tone = toneOf(1);
     run(0.1f);

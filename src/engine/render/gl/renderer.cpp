@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 #include <glm/matrix.hpp>
 
+#include "engine/platform/system.h"
 #include "engine/render/stock_textures.h"
 
 namespace engine::gl {
@@ -125,7 +126,10 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
-    if (programs_.size() > programsBefore) glReleaseShaderCompiler();
+    if (programs_.size() == programsBefore) return;
+    // The compiler's tables, and what it built the programs with, go back to the system.
+    glReleaseShaderCompiler();
+    returnFreedMemory();
 }
 
 void Renderer::beginFrame(bool anisotropic, float softwareResolution) {

@@ -1,5 +1,8 @@
 #include "engine/render/terrain/grass.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/math/random.h"
 #include "engine/render/stock_textures.h"
 
@@ -13,6 +16,13 @@ constexpr float smallestTuft = 0.5f, largestTuft = 1.0f;
 constexpr float brightening = 1.16f;  // makes up for the grey of the tuft's picture
 constexpr int colorReduction = 4;     // in width and in height
 
+std::vector<std::uint8_t> opacityOf(const Image& picture) {
+    const std::span pixels(picture.data(), picture.width() * picture.height());
+    std::vector<std::uint8_t> opacity(pixels.size());
+    std::ranges::transform(pixels, opacity.begin(), &Pixel::a);
+    return opacity;
+}
+
 // The share of the tufts that is drawn at a distance.
 float shareAt(float distance, const TerrainQuality& quality) {
     const float wayOut = std::max(distance / quality.grassDistance, 0.01f);
@@ -24,7 +34,8 @@ float shareAt(float distance, const TerrainQuality& quality) {
 Grass::Grass(std::shared_ptr<const HeightField> field, const Image& groundColors, Image cover)
     : field_(std::move(field)),
       groundColors_(groundColors.shrunk(colorReduction)),
-      cover_(std::move(cover)),
+      cover_(opacityOf(cover)),
+      coverSize_(cover.width(), cover.height()),
       material_{.blending = Blending::cutOut, .texture = stock::grassTuft()} {}
 
 void Grass::queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const {
@@ -55,7 +66,7 @@ void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
         const Vec2 place =
             middle + Vec2{random.around(patchSize / 2), random.around(patchSize / 2)};
         const float fullSize = random.between(smallestTuft, largestTuft);
-        if (random.fraction() >= lookUp(cover_, place).a) continue;
+        if (random.fraction() >= coverAt(place)) continue;
 
         const Vec3 foot = atHeight(place, field_->heightAt(place));
         const float shown = tuftCount * shareAt(distance(foot, view.eye()), quality);
@@ -69,9 +80,19 @@ void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
     }
 }
 
+glm::ivec2 Grass::pixelAt(Vec2 point, glm::ivec2 size) const {
+    const glm::ivec2 pixel = (Vec2(point.x, -point.y) / field_->size() + 0.5f) * Vec2(size);
+    return glm::clamp(pixel, glm::ivec2(0), size - 1);
+}
+
 Color Grass::lookUp(const Image& map, Vec2 point) const {
-    const glm::ivec2 pixel = (Vec2(point.x, -point.y) / field_->size() + 0.5f) * map.size();
+    const glm::ivec2 pixel = pixelAt(point, glm::ivec2(map.size()));
     return map.at(pixel.x, pixel.y);
+}
+
+float Grass::coverAt(Vec2 point) const {
+    const glm::ivec2 pixel = pixelAt(point, coverSize_);
+    return Pixel{.a = cover_[static_cast<std::size_t>(pixel.y * coverSize_.x + pixel.x)]}.color().a;
 }
 
 }  // namespace engine

@@ -20,11 +20,15 @@ public:
 private:
     void writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
                     const TerrainQuality& quality) const;
+    glm::ivec2 pixelAt(Vec2 point, glm::ivec2 size) const;
     Color lookUp(const Image& map, Vec2 point) const;
+    float coverAt(Vec2 point) const;
 
     std::shared_ptr<const HeightField> field_;
     Image groundColors_;  // reduced: a tuft is too small to show the ground's finest detail
-    Image cover_;
+    // The cover's opacity alone, a byte for each pixel, row by row.
+    std::vector<std::uint8_t> cover_;
+    glm::ivec2 coverSize_{0};
     Material material_;
 };
 
