@@ -5,7 +5,9 @@ namespace {
 
 constexpr int elevationCount = 8;  // evenly spaced in their sines
 constexpr int shotPixels = 128;
-constexpr float margin = 1.08f;  // keeps neighbours apart when the pictures shrink
+// Keeps neighbours apart when the pictures shrink. The cards leave it out: a software renderer
+// would shade its empty pixels in full before throwing them away.
+constexpr float margin = 1.08f;
 
 // A tiny rasteriser with parallel sightlines, so that a forest can be built without a screen.
 class Photograph {
@@ -14,8 +16,8 @@ public:
         const Quat toEyeAxes = glm::conjugate(fromAngles({toDegrees(std::asin(fall)), 0, 0}));
         std::vector<Vertex> vertices = model.vertices;
         for (Vertex& vertex : vertices)
-            frame.include(vertex.position = toEyeAxes * vertex.position);
-        frame = Bounds::around(frame.centre(), frame.size() * margin);
+            tight.include(vertex.position = toEyeAxes * vertex.position);
+        frame = Bounds::around(tight.centre(), tight.size() * margin);
         for (Vertex& vertex : vertices) vertex.position = toPixels(vertex.position);
         for (const Vertex& vertex : vertices) widenTopFor(vertex.position);
         for (auto index = model.indices.begin(); index != model.indices.end(); index += 3)
@@ -24,7 +26,8 @@ public:
         normals.bleedColors();
     }
 
-    Bounds frame;
+    Bounds tight;  // the model's own
+    Bounds frame;  // the picture's, with the margin
     float topWidth = 0;
     Image colors{shotPixels, shotPixels};
     Image normals{shotPixels, shotPixels};
@@ -35,9 +38,10 @@ private:
         return {share.x * shotPixels, (1 - share.y) * shotPixels, point.z};
     }
 
+    // In shares of the tight frame: across from its middle, and up from its foot.
     void widenTopFor(Vec2 pixel) {
         const float aside = margin * std::abs(2 * pixel.x / shotPixels - 1);
-        const float height = 1 - pixel.y / shotPixels;
+        const float height = 0.5f + margin * (0.5f - pixel.y / shotPixels);
         topWidth = std::max(topWidth, 1 - clamp01((1 - aside) / height));
     }
 
@@ -85,10 +89,11 @@ TreePictures::TreePictures(std::span<const SharedMesh> kinds) {
             const Photograph photograph(*kinds[row], (column + 0.5f) / elevationCount);
             colors.paste(photograph.colors, column * shotPixels, row * shotPixels);
             normals.paste(photograph.normals, column * shotPixels, row * shotPixels);
-            shots_.push_back({.centre = photograph.frame.centre(),
-                              .halfSize = photograph.frame.size() / 2.0f,
-                              .uv = Rect::around((Vec2(column, row) + 0.5f) * uvSize, uvSize),
-                              .topWidth = photograph.topWidth});
+            shots_.push_back(
+                {.centre = photograph.tight.centre(),
+                 .halfSize = photograph.tight.size() / 2.0f,
+                 .uv = Rect::around((Vec2(column, row) + 0.5f) * uvSize, uvSize / margin),
+                 .topWidth = photograph.topWidth});
         }
     colors_ = share(std::move(colors), {.repeats = false});
     normals_ = share(std::move(normals), {.repeats = false});
