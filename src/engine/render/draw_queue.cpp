@@ -45,16 +45,36 @@ void DrawQueue::add(Draw draw) {
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
 }
 
-void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view) {
+void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view, Span within) {
     const Mesh& mesh = **draw.mesh;
     if (!mesh.isParted()) return add(draw);
+    Draw far = draw;
+    far.distance = std::max(draw.distance, farSolidDistance);
+    const bool twoBands = far.order() != draw.order();
     const bool moved = draw.ownToWorld != Mat4(1);
+    nearParts_.clear();
+    farParts_.clear();
+    float nearestFar = INFINITY;
+    for (const MeshPart& part : mesh.parts) {
+        const Bounds placed = moved ? part.bounds.placed(pose) : part.bounds;
+        const float distance = placed.distanceTo(view.eye());
+        if (!within.holds(distance) || !view.sees(placed)) continue;
+        const bool isFar = twoBands && distance >= farSolidDistance;
+        (isFar ? farParts_ : nearParts_).push_back(&part);
+        if (isFar) nearestFar = std::min(nearestFar, distance);
+    }
+    addParts(draw, nearParts_);
+    far.distance = nearestFar;
+    addParts(far, farParts_);
+}
+
+void DrawQueue::addParts(Draw draw, std::span<const MeshPart* const> parts) {
+    const Mesh& mesh = **draw.mesh;
     draw.picked = true;
     draw.firstIndex = picked_.size();
-    for (const MeshPart& part : mesh.parts) {
-        if (!view.sees(moved ? part.bounds.placed(pose) : part.bounds)) continue;
-        const auto first = mesh.indices.begin() + part.firstIndex;
-        picked_.insert(picked_.end(), first, first + part.indexCount);
+    for (const MeshPart* part : parts) {
+        const auto first = mesh.indices.begin() + part->firstIndex;
+        picked_.insert(picked_.end(), first, first + part->indexCount);
     }
     draw.indexCount = picked_.size() - draw.firstIndex;
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);

@@ -103,3 +103,36 @@ TEST(DrawQueue, OfAMeshInPartsOnlyThoseInViewArePicked) {
         EXPECT_EQ(queue.draws()[0].indexCount, picked.size());
     }
 }
+
+// Four triangles straight ahead of the eye, one part each; the last two among the far solids.
+TEST(DrawQueue, PartsAreTakenWithinTheirSpanAndSplitIntoNearAndFarSolids) {
+    Mesh mesh;
+    for (const float z : {10.0f, 50.0f, 150.0f, 300.0f})
+        mesh.add(*triangle(), Pose{.position = {0, 0, z}});
+    mesh.sortIntoParts(5);
+    const SharedMesh parted = share(mesh);
+    const Material paint, glass{.blending = Blending::alpha};
+    const View view{{}, {.fieldOfView = 40}, {100, 100}};
+    const struct {
+        const Material* material;
+        Span within;
+        std::vector<std::size_t> indexCounts;
+        std::vector<int> orders;
+    } cases[] = {
+        {&paint, {}, {6, 6}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {20, 200}, {3, 3}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {0, 40}, {3}, {drawOrder::solid}},
+        {&paint, {100, INFINITY}, {6}, {drawOrder::farSolid}},
+        {&glass, {}, {12}, {drawOrder::transparent}},
+    };
+    for (const auto& [material, within, indexCounts, orders] : cases) {
+        SCOPED_TRACE(within.from);
+        DrawQueue queue;
+        queue.addSeenParts({.material = material, .mesh = &parted}, {}, view, within);
+        ASSERT_EQ(queue.draws().size(), indexCounts.size());
+        for (std::size_t draw = 0; draw < indexCounts.size(); ++draw) {
+            EXPECT_EQ(queue.draws()[draw].indexCount, indexCounts[draw]);
+            EXPECT_EQ(queue.draws()[draw].order(), orders[draw]);
+        }
+    }
+}
