@@ -108,22 +108,37 @@ void DrawQueue::sort() {
     joinSmallNeighbours();
 }
 
-// In place: a run is read before the draw that replaces it is written at or before its start.
+// In place: a run is read before the draw that replaces it is written at or before its start. The
+// order of solid things only saves filling, so a small one is also joined by those of its kind
+// further on in its order, such as the lamps of the cars in a street.
 void DrawQueue::joinSmallNeighbours() {
+    joined_.assign(draws_.size(), false);
     std::size_t kept = 0;
-    for (std::size_t first = 0; first < draws_.size();) {
-        std::size_t end = first + 1;
-        while (end < draws_.size() && joins(draws_[first], draws_[end])) ++end;
-        Draw run = draws_[first];
-        if (end > first + 1) {
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+        if (joined_[first]) continue;
+        const Draw& leader = draws_[first];
+        const bool gathers = isSmall(leader) && leader.blending() != Blending::alpha &&
+                             leader.blending() != Blending::additive;
+        runs_.assign(1, first);
+        bool unbroken = true;
+        for (std::size_t next = first + 1; next < draws_.size(); ++next) {
+            if (joined_[next]) continue;
+            if (!unbroken && !(gathers && draws_[next].order() == leader.order())) break;
+            joined_[next] = joins(leader, draws_[next]);
+            if (joined_[next])
+                runs_.push_back(next);
+            else
+                unbroken = false;
+        }
+        Draw run = leader;
+        if (runs_.size() > 1) {
             run.mesh = nullptr;
             run.ownToWorld = Mat4(1);
             run.firstIndex = scratch_.indices.size();
-            for (std::size_t draw = first; draw < end; ++draw) writeInWorld(draws_[draw]);
+            for (const std::size_t draw : runs_) writeInWorld(draws_[draw]);
             run.indexCount = scratch_.indices.size() - run.firstIndex;
         }
         draws_[kept++] = run;
-        first = end;
     }
     draws_.resize(kept);
 }

@@ -73,7 +73,8 @@ public:
     }
 
     // Into drawing order. Small models of one material that then follow each other become one draw,
-    // their corners moved into the world here: a street of parked cars' shadows costs one.
+    // their corners moved into the world here: a street of parked cars' shadows costs one. Small
+    // solid ones join those of their kind further on in their order too.
     void sort();
     void clear();
 
@@ -91,6 +92,8 @@ private:
     Mesh scratch_;
     std::vector<std::uint32_t> picked_;
     std::vector<const MeshPart*> nearParts_, farParts_;
+    std::vector<bool> joined_;
+    std::vector<std::size_t> runs_;
 };
 
 // A rectangle in space. `right` and `up` reach from its centre to its sides, as seen from its

@@ -55,21 +55,44 @@ TEST(DrawQueue, SmallNeighboursOfOneMaterialBecomeOneDrawInTheWorld) {
 }
 
 TEST(DrawQueue, WhatComesBetweenOrIsLargeIsDrawnOnItsOwn) {
-    const Material paint, matt;
+    const Material paint, matt, glass{.blending = Blending::alpha},
+        tint{.blending = Blending::alpha};
     const SharedMesh small = triangle();
     Mesh many;
     for (int copy = 0; copy < 30; ++copy) many.add(*small, Pose{.position = {0, 0, 0.1f * copy}});
     const SharedMesh large = share(many);
     DrawQueue queue;
-    for (const auto& [material, mesh] : {std::pair{&paint, &small},
-                                         {&matt, &small},
-                                         {&paint, &small},
+    for (const auto& [material, mesh] : {std::pair{&glass, &small},
+                                         {&tint, &small},
+                                         {&glass, &small},
                                          {&paint, &large},
                                          {&paint, &large}})
         queue.add({.material = material, .mesh = mesh});
     queue.sort();
     EXPECT_THAT(queue.draws(), SizeIs(5));
     EXPECT_TRUE(queue.scratch().indices.empty());
+}
+
+// Solid things of one order may be drawn in any order, so what lies between them does not part
+// them.
+TEST(DrawQueue, SmallSolidsOfAKindJoinAcrossOthersOfTheirOrder) {
+    const Material paint, matt;
+    const SharedMesh small = triangle();
+    DrawQueue queue;
+    const struct {
+        const Material* material;
+        float distance;
+    } draws[] = {{&paint, 1}, {&matt, 2}, {&paint, 3}, {&paint, 150}, {&matt, 160}, {&paint, 170}};
+    for (const auto& [material, distance] : draws)
+        queue.add({.material = material, .distance = distance, .mesh = &small});
+    queue.sort();
+    ASSERT_THAT(queue.draws(), SizeIs(4));
+    const std::pair<const Material*, std::size_t> expected[] = {
+        {&paint, 6}, {&matt, 3}, {&paint, 6}, {&matt, 3}};
+    for (std::size_t draw = 0; draw < std::size(expected); ++draw) {
+        EXPECT_EQ(queue.draws()[draw].material, expected[draw].first) << draw;
+        EXPECT_EQ(queue.draws()[draw].indexCount, expected[draw].second) << draw;
+    }
 }
 
 // Two triangles, ten metres to each side of the origin, one part each.
