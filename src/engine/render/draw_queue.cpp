@@ -45,16 +45,36 @@ void DrawQueue::add(Draw draw) {
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
 }
 
-void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view) {
+void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view, Span within) {
     const Mesh& mesh = **draw.mesh;
     if (!mesh.isParted()) return add(draw);
+    Draw far = draw;
+    far.distance = std::max(draw.distance, farSolidDistance);
+    const bool twoBands = far.order() != draw.order();
     const bool moved = draw.ownToWorld != Mat4(1);
+    nearParts_.clear();
+    farParts_.clear();
+    float nearestFar = INFINITY;
+    for (const MeshPart& part : mesh.parts) {
+        const Bounds placed = moved ? part.bounds.placed(pose) : part.bounds;
+        const float distance = placed.distanceTo(view.eye());
+        if (!within.holds(distance) || !view.sees(placed)) continue;
+        const bool isFar = twoBands && distance >= farSolidDistance;
+        (isFar ? farParts_ : nearParts_).push_back(&part);
+        if (isFar) nearestFar = std::min(nearestFar, distance);
+    }
+    addParts(draw, nearParts_);
+    far.distance = nearestFar;
+    addParts(far, farParts_);
+}
+
+void DrawQueue::addParts(Draw draw, std::span<const MeshPart* const> parts) {
+    const Mesh& mesh = **draw.mesh;
     draw.picked = true;
     draw.firstIndex = picked_.size();
-    for (const MeshPart& part : mesh.parts) {
-        if (!view.sees(moved ? part.bounds.placed(pose) : part.bounds)) continue;
-        const auto first = mesh.indices.begin() + part.firstIndex;
-        picked_.insert(picked_.end(), first, first + part.indexCount);
+    for (const MeshPart* part : parts) {
+        const auto first = mesh.indices.begin() + part->firstIndex;
+        picked_.insert(picked_.end(), first, first + part->indexCount);
     }
     draw.indexCount = picked_.size() - draw.firstIndex;
     if (draw.indexCount > 0 && draw.opacity > 0) draws_.push_back(draw);
@@ -88,22 +108,37 @@ void DrawQueue::sort() {
     joinSmallNeighbours();
 }
 
-// In place: a run is read before the draw that replaces it is written at or before its start.
+// In place: a run is read before the draw that replaces it is written at or before its start. The
+// order of solid things only saves filling, so a small one is also joined by those of its kind
+// further on in its order, such as the lamps of the cars in a street.
 void DrawQueue::joinSmallNeighbours() {
+    joined_.assign(draws_.size(), false);
     std::size_t kept = 0;
-    for (std::size_t first = 0; first < draws_.size();) {
-        std::size_t end = first + 1;
-        while (end < draws_.size() && joins(draws_[first], draws_[end])) ++end;
-        Draw run = draws_[first];
-        if (end > first + 1) {
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+        if (joined_[first]) continue;
+        const Draw& leader = draws_[first];
+        const bool gathers = isSmall(leader) && leader.blending() != Blending::alpha &&
+                             leader.blending() != Blending::additive;
+        runs_.assign(1, first);
+        bool unbroken = true;
+        for (std::size_t next = first + 1; next < draws_.size(); ++next) {
+            if (joined_[next]) continue;
+            if (!unbroken && !(gathers && draws_[next].order() == leader.order())) break;
+            joined_[next] = joins(leader, draws_[next]);
+            if (joined_[next])
+                runs_.push_back(next);
+            else
+                unbroken = false;
+        }
+        Draw run = leader;
+        if (runs_.size() > 1) {
             run.mesh = nullptr;
             run.ownToWorld = Mat4(1);
             run.firstIndex = scratch_.indices.size();
-            for (std::size_t draw = first; draw < end; ++draw) writeInWorld(draws_[draw]);
+            for (const std::size_t draw : runs_) writeInWorld(draws_[draw]);
             run.indexCount = scratch_.indices.size() - run.firstIndex;
         }
         draws_[kept++] = run;
-        first = end;
     }
     draws_.resize(kept);
 }

@@ -45,13 +45,23 @@ struct Draw {
     int order() const;
 };
 
+// Distances from the eye, in metres.
+struct Span {
+    float from = 0;
+    float to = INFINITY;
+
+    bool holds(float distance) const { return distance >= from && distance < to; }
+};
+
 class DrawQueue {
 public:
     void add(Draw draw);
 
-    // Of a mesh in parts only those that the view sees, placed by `pose`, which is also the draw's.
-    // In a software renderer every corner costs, even one outside the screen.
-    void addSeenParts(Draw draw, const Pose& pose, const View& view);
+    // Of a mesh in parts only those that the view sees, placed by `pose`, which is also the draw's,
+    // and whose nearest point lies within `within`. In a software renderer every corner costs, even
+    // one outside the screen. The solid parts near the eye and those far off go into a draw each,
+    // so that both keep their place in the order.
+    void addSeenParts(Draw draw, const Pose& pose, const View& view, Span within = {});
     // Of a lasting mesh, the triangles of these indices.
     void addPicked(Draw draw, std::span<const std::uint32_t> indices);
 
@@ -63,7 +73,8 @@ public:
     }
 
     // Into drawing order. Small models of one material that then follow each other become one draw,
-    // their corners moved into the world here: a street of parked cars' shadows costs one.
+    // their corners moved into the world here: a street of parked cars' shadows costs one. Small
+    // solid ones join those of their kind further on in their order too.
     void sort();
     void clear();
 
@@ -73,12 +84,16 @@ public:
 
 private:
     void addStretch(Draw draw);
+    void addParts(Draw draw, std::span<const MeshPart* const> parts);
     void joinSmallNeighbours();
     void writeInWorld(const Draw& draw);
 
     std::vector<Draw> draws_;
     Mesh scratch_;
     std::vector<std::uint32_t> picked_;
+    std::vector<const MeshPart*> nearParts_, farParts_;
+    std::vector<bool> joined_;
+    std::vector<std::size_t> runs_;
 };
 
 // A rectangle in space. `right` and `up` reach from its centre to its sides, as seen from its

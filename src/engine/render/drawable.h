@@ -21,7 +21,8 @@ public:
     // `view` is the camera's.
     bool isSeenBy(const Camera& camera, const View& view) const;
 
-    virtual void queue(DrawQueue& queue, const View& view) = 0;
+    // `reach` is how far the camera shows its layer.
+    virtual void queue(DrawQueue& queue, const View& view, float reach) = 0;
 
     // One draw for each way in which it may be drawn, so that shaders are ready before they are
     // needed. Only the materials and maps matter.

@@ -121,7 +121,8 @@ void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOn
     const Pass pass = passOf(camera, lighting);
     queue_.clear();
     for (Drawable& drawable : Drawable::all())
-        if (drawable.isSeenBy(camera, pass.view)) drawable.queue(queue_, pass.view);
+        if (drawable.isSeenBy(camera, pass.view))
+            drawable.queue(queue_, pass.view, camera.reachOn(drawable.object().layer));
     if (camera.clearing == Clearing::sky && firstOnTarget) queueSky(pass.view);
     if (&camera == findMainCamera().get()) debug.queue(queue_);
     queuePostponedSky(pass.view);

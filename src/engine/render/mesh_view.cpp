@@ -51,20 +51,27 @@ Material& MeshView::ownMaterial(std::size_t surface) {
     return *material(surface);
 }
 
-void MeshView::queue(DrawQueue& queue, const View& view) {
+// A mesh in parts is drawn at each level where its parts lie, one that is not where the whole lies.
+void MeshView::queue(DrawQueue& queue, const View& view, float reach) {
     const Pose pose = object().drawnPose();
     const Bounds placed = ownBounds_.placed(pose);
     const float toNearest = placed.distanceTo(view.eye());
     const float toCentre = distance(placed.centre(), view.eye());
+    const float shown = std::min(reach, model_.visibleDistance);
     for (std::size_t surface = 0; surface < surfaceCount(); ++surface) {
-        const SharedMesh* mesh = meshAt(toNearest, surface);
-        if (!mesh || !*mesh) continue;
-        queue.addSeenParts({.material = material(surface).get(),
-                            .distance = material(surface)->transparent() ? toCentre : toNearest,
-                            .mesh = mesh,
-                            .ownToWorld = pose.matrix(),
-                            .opacity = opacity},
-                           pose, view);
+        Draw draw{.material = material(surface).get(),
+                  .distance = material(surface)->transparent() ? toCentre : toNearest,
+                  .ownToWorld = pose.matrix(),
+                  .opacity = opacity};
+        for (std::size_t level = 0; level <= model_.farLevels.size(); ++level) {
+            draw.mesh = meshAt(level, surface);
+            if (!draw.mesh || !*draw.mesh) continue;
+            const Span span = spanOf(level, shown);
+            if ((*draw.mesh)->isParted())
+                queue.addSeenParts(draw, pose, view, span);
+            else if (span.holds(toNearest))
+                queue.add(draw);
+        }
     }
 }
 
@@ -100,12 +107,16 @@ bool MeshView::isInView(const Camera&, const View& view, float reach) const {
            placed.distanceTo(view.eye()) <= std::min(reach, model_.visibleDistance);
 }
 
-const SharedMesh* MeshView::meshAt(float distance, std::size_t surface) const {
-    const SharedMesh* mesh = &model_.surfaces[surface].mesh;
-    for (const FarLevel& level : model_.farLevels)
-        if (distance >= level.from)
-            mesh = surface < level.meshes.size() ? &level.meshes[surface] : nullptr;
-    return mesh;
+const SharedMesh* MeshView::meshAt(std::size_t level, std::size_t surface) const {
+    if (level == 0) return &model_.surfaces[surface].mesh;
+    const std::vector<SharedMesh>& meshes = model_.farLevels[level - 1].meshes;
+    return surface < meshes.size() ? &meshes[surface] : nullptr;
+}
+
+Span MeshView::spanOf(std::size_t level, float shown) const {
+    const std::vector<FarLevel>& levels = model_.farLevels;
+    return {level == 0 ? 0 : levels[level - 1].from,
+            level < levels.size() ? std::min(levels[level].from, shown) : shown};
 }
 
 void MeshView::requireSurface(std::size_t surface) const {

@@ -51,14 +51,17 @@ public:
     // In the world.
     Bounds bounds() const { return ownBounds_.placed(object().drawnPose()); }
 
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
     void listSamples(std::vector<Draw>& samples) const override;
     bool blocks(Sightline line) const override;
     void copyTo(Object& copy) const override;
 
 private:
     bool isInView(const Camera& camera, const View& view, float reach) const override;
-    const SharedMesh* meshAt(float distance, std::size_t surface) const;
+    // Level 0 is the model's own, and those after it its far levels.
+    const SharedMesh* meshAt(std::size_t level, std::size_t surface) const;
+    // Where a level is drawn, up to `shown`.
+    Span spanOf(std::size_t level, float shown) const;
     void requireSurface(std::size_t surface) const;
     void measure();
 

@@ -55,21 +55,44 @@ TEST(DrawQueue, SmallNeighboursOfOneMaterialBecomeOneDrawInTheWorld) {
 }
 
 TEST(DrawQueue, WhatComesBetweenOrIsLargeIsDrawnOnItsOwn) {
-    const Material paint, matt;
+    const Material paint, matt, glass{.blending = Blending::alpha},
+        tint{.blending = Blending::alpha};
     const SharedMesh small = triangle();
     Mesh many;
     for (int copy = 0; copy < 30; ++copy) many.add(*small, Pose{.position = {0, 0, 0.1f * copy}});
     const SharedMesh large = share(many);
     DrawQueue queue;
-    for (const auto& [material, mesh] : {std::pair{&paint, &small},
-                                         {&matt, &small},
-                                         {&paint, &small},
+    for (const auto& [material, mesh] : {std::pair{&glass, &small},
+                                         {&tint, &small},
+                                         {&glass, &small},
                                          {&paint, &large},
                                          {&paint, &large}})
         queue.add({.material = material, .mesh = mesh});
     queue.sort();
     EXPECT_THAT(queue.draws(), SizeIs(5));
     EXPECT_TRUE(queue.scratch().indices.empty());
+}
+
+// Solid things of one order may be drawn in any order, so what lies between them does not part
+// them.
+TEST(DrawQueue, SmallSolidsOfAKindJoinAcrossOthersOfTheirOrder) {
+    const Material paint, matt;
+    const SharedMesh small = triangle();
+    DrawQueue queue;
+    const struct {
+        const Material* material;
+        float distance;
+    } draws[] = {{&paint, 1}, {&matt, 2}, {&paint, 3}, {&paint, 150}, {&matt, 160}, {&paint, 170}};
+    for (const auto& [material, distance] : draws)
+        queue.add({.material = material, .distance = distance, .mesh = &small});
+    queue.sort();
+    ASSERT_THAT(queue.draws(), SizeIs(4));
+    const std::pair<const Material*, std::size_t> expected[] = {
+        {&paint, 6}, {&matt, 3}, {&paint, 6}, {&matt, 3}};
+    for (std::size_t draw = 0; draw < std::size(expected); ++draw) {
+        EXPECT_EQ(queue.draws()[draw].material, expected[draw].first) << draw;
+        EXPECT_EQ(queue.draws()[draw].indexCount, expected[draw].second) << draw;
+    }
 }
 
 // Two triangles, ten metres to each side of the origin, one part each.
@@ -101,5 +124,38 @@ TEST(DrawQueue, OfAMeshInPartsOnlyThoseInViewArePicked) {
         if (picked.empty()) continue;
         EXPECT_TRUE(queue.draws()[0].picked);
         EXPECT_EQ(queue.draws()[0].indexCount, picked.size());
+    }
+}
+
+// Four triangles straight ahead of the eye, one part each; the last two among the far solids.
+TEST(DrawQueue, PartsAreTakenWithinTheirSpanAndSplitIntoNearAndFarSolids) {
+    Mesh mesh;
+    for (const float z : {10.0f, 50.0f, 150.0f, 300.0f})
+        mesh.add(*triangle(), Pose{.position = {0, 0, z}});
+    mesh.sortIntoParts(5);
+    const SharedMesh parted = share(mesh);
+    const Material paint, glass{.blending = Blending::alpha};
+    const View view{{}, {.fieldOfView = 40}, {100, 100}};
+    const struct {
+        const Material* material;
+        Span within;
+        std::vector<std::size_t> indexCounts;
+        std::vector<int> orders;
+    } cases[] = {
+        {&paint, {}, {6, 6}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {20, 200}, {3, 3}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {0, 40}, {3}, {drawOrder::solid}},
+        {&paint, {100, INFINITY}, {6}, {drawOrder::farSolid}},
+        {&glass, {}, {12}, {drawOrder::transparent}},
+    };
+    for (const auto& [material, within, indexCounts, orders] : cases) {
+        SCOPED_TRACE(within.from);
+        DrawQueue queue;
+        queue.addSeenParts({.material = material, .mesh = &parted}, {}, view, within);
+        ASSERT_EQ(queue.draws().size(), indexCounts.size());
+        for (std::size_t draw = 0; draw < indexCounts.size(); ++draw) {
+            EXPECT_EQ(queue.draws()[draw].indexCount, indexCounts[draw]);
+            EXPECT_EQ(queue.draws()[draw].order(), orders[draw]);
+        }
     }
 }

@@ -251,6 +251,28 @@ TEST_F(Rendering, OfAModelInPartsOnlyThePartsInViewAreDrawn) {
     EXPECT_EQ(graphics().counts().triangles, 4);
 }
 
+// Squares 20 m apart, straight ahead, in parts; the far level has a triangle for each, and the
+// camera's reach ends between the last two.
+TEST_F(Rendering, EachPartOfAModelIsDrawnAtItsOwnLevelAndWithinReach) {
+    Mesh squares, triangles;
+    for (const float z : {10.0f, 30.0f, 50.0f, 70.0f}) {
+        squares.add(square(), Pose{.position = {0, 0, z}});
+        Mesh half = square();
+        half.indices.resize(3);
+        triangles.add(half, Pose{.position = {0, 0, z}});
+    }
+    squares.sortIntoParts(10);
+    triangles.sortIntoParts(10);
+    Object& object = createObject("Parts");
+    object.layer = 3;
+    object.add<MeshView>({.surfaces = {{share(squares), makeMaterial()}},
+                          .farLevels = {{.from = 40, .meshes = {share(triangles)}}}});
+    camera.cullDistances[3] = 60;
+    graphics().render();
+    EXPECT_EQ(graphics().counts().triangles, 2 + 2 + 1);
+    EXPECT_EQ(graphics().counts().drawCalls, 2);
+}
+
 TEST_F(Rendering, CopiesOfAssetsGoWithTheirOriginals) {
     Object& object = addSquare({ahead}, {.texture = share(quarters())}).object();
     graphics().render();

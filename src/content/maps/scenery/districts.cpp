@@ -2,7 +2,6 @@
 
 #include <map>
 #include <ranges>
-#include <tuple>
 
 #include "content/maps/land/map_grid.h"
 #include "content/models/buildings/facades.h"
@@ -11,13 +10,10 @@
 namespace content {
 namespace {
 
-// What is seen from further off is cut into larger squares, which keeps the draw calls down.
-struct Tier {
-    int layer;
-    float squareSide;
-};
-constexpr Tier farTier{layers::plain, 500}, middleTier{layers::largeProps, 250},
-    nearTier{layers::smallProps, 170};
+// Each layer's props become one mesh for the whole map. A view draws only the parts of it that it
+// sees within the layer's reach, in a draw call or two.
+constexpr int farLayer = layers::plain, middleLayer = layers::largeProps,
+              nearLayer = layers::smallProps;
 
 constexpr float smallestOnSkyline = 17;
 
@@ -36,23 +32,21 @@ SharedMesh snugInParts(Mesh mesh) {
 
 class Merger {
 public:
-    void add(const Shape& shape, Tier tier) {
+    void add(const Shape& shape, int layer) {
         if (shape.vertices.empty()) return;
-        const Bounds bounds = shape.bounds();
-        const glm::ivec2 square((onMap(bounds.centre()) + mapSide) / tier.squareSide);
-        Meshes& meshes = squares_[{tier.layer, square.x, square.y}];
+        Meshes& meshes = layers_[layer];
         meshes.all += shape;
-        const Vec3 size = bounds.size();
-        if (tier.layer == farTier.layer && std::max({size.x, size.y, size.z}) > smallestOnSkyline)
+        const Vec3 size = shape.bounds().size();
+        if (layer == farLayer && std::max({size.x, size.y, size.z}) > smallestOnSkyline)
             meshes.skyline += shape;
     }
 
     std::vector<District> finish() {
         std::vector<District> districts;
-        for (; !squares_.empty(); squares_.erase(squares_.begin())) {
-            const auto& [key, meshes] = *squares_.begin();
+        for (; !layers_.empty(); layers_.erase(layers_.begin())) {
+            const auto& [layer, meshes] = *layers_.begin();
             districts.push_back(
-                {std::get<0>(key), snugInParts(meshes.all),
+                {layer, snugInParts(meshes.all),
                  meshes.skyline.vertices.empty() ? nullptr : snugInParts(meshes.skyline)});
         }
         return districts;
@@ -63,7 +57,7 @@ private:
         Shape all, skyline;
     };
 
-    std::map<std::tuple<int, int, int>, Meshes> squares_;
+    std::map<int, Meshes> layers_;
 };
 
 // Neighbouring triangles share corners, which halves the memory.
@@ -100,9 +94,9 @@ Districts mergeIntoDistricts(const std::vector<Prop>& props) {
     Merger merger;
     Mesh landable, obstacles;
     for (const Prop& prop : props) {
-        merger.add(prop.walls + withoutPattern(prop.body), farTier);
-        merger.add(withoutPattern(prop.trim), middleTier);
-        merger.add(withoutPattern(prop.clutter), nearTier);
+        merger.add(prop.walls + withoutPattern(prop.body), farLayer);
+        merger.add(withoutPattern(prop.trim), middleLayer);
+        merger.add(withoutPattern(prop.clutter), nearLayer);
         for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim})
             sortBySlope(*solid, landable, obstacles);
         addAll(prop.hull, obstacles);

@@ -1,6 +1,6 @@
-// Merges a map's props into few meshes: for drawing, one for each square of the map and each
-// distance from which things are seen; for collisions, one of all that can be landed on and one of
-// the rest.
+// Merges a map's props into few meshes: for drawing, one for each distance from which things are
+// seen, in parts that a view passes over when it does not see them; for collisions, one of all that
+// can be landed on and one of the rest.
 #pragma once
 
 #include "content/models/buildings/prop.h"

@@ -24,8 +24,10 @@
 namespace content {
 namespace {
 
-// Beyond this a district shows only its large things.
-constexpr float skylineDistance = 900;
+// Beyond this a part of a district shows only its large things. Chosen for each part of 64 m, it is
+// further than the 900 m that once held for the nearest corner of a square of 500 m, so that no
+// town loses its houses where it did not before.
+constexpr float skylineDistance = 1500;
 
 // Lights the windows as the daylight fails.
 class WindowLights : public Component {

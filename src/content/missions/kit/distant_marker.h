@@ -15,10 +15,10 @@ public:
           goneWithin_(goneWithin),
           fullBeyond_(fullBeyond) {}
 
-    void queue(DrawQueue& queue, const View& view) override {
+    void queue(DrawQueue& queue, const View& view, float reach) override {
         opacity =
             smoothStep(goneWithin_, fullBeyond_, length(flat(view.eye() - object().position())));
-        if (opacity > 0) MeshView::queue(queue, view);
+        if (opacity > 0) MeshView::queue(queue, view, reach);
     }
 
 private:

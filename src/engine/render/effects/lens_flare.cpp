@@ -60,7 +60,7 @@ bool Flare::isInView(const Camera& camera, const View&, float) const {
 }
 
 // The glare stands a little toward the eye, clear of the lamp's own housing.
-void LensFlare::queue(DrawQueue& queue, const View& view) {
+void LensFlare::queue(DrawQueue& queue, const View& view, float) {
     const Vec3 lamp = object().drawnPose().position;
     const float away = distance(lamp, view.eye()), width = size * brightness;
     if (brightness <= 0 || away < view.lens().nearPlane || !view.sees(lamp, width)) return;
@@ -73,7 +73,7 @@ void LensFlare::listSamples(std::vector<Draw>& samples) const {
     samples.push_back(lampDraw());
 }
 
-void SunFlare::queue(DrawQueue& queue, const View& view) {
+void SunFlare::queue(DrawQueue& queue, const View& view, float) {
     const Vec3 toSun = -object().forward();
     const Vec3 sun = view.toViewport(view.eye() + toSun);
     const Vec2 offCentre = glm::abs(Vec2(sun) * 2.0f - 1.0f);

@@ -29,14 +29,14 @@ public:
 
     explicit LensFlare(Definition definition = {}) : LensFlareSettings(definition) {}
 
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
     void listSamples(std::vector<Draw>& samples) const override;
 };
 
 // Of the Light on its object: a string of coloured spots across the view.
 class SunFlare : public Flare {
 public:
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
     void listSamples(std::vector<Draw>& samples) const override;
 
 private:

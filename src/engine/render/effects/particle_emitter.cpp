@@ -38,7 +38,7 @@ std::size_t ParticleEmitter::particleCount() {
     return cloud_.size();
 }
 
-void ParticleEmitter::queue(DrawQueue& queue, const View& view) {
+void ParticleEmitter::queue(DrawQueue& queue, const View& view, float) {
     catchUp();
     const Vec3 place = object().drawnPose().position;
     const Draw draw{.material = effect.material.get(), .distance = distance(place, view.eye())};

@@ -28,7 +28,7 @@ public:
 
     void onEnable() override { restart(); }
     void onDisable() override { cloud_.clear(); }
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
     void listSamples(std::vector<Draw>& samples) const override;
 
 private:

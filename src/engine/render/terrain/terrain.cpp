@@ -22,7 +22,7 @@ Landscape::Landscape(LandscapeDefinition definition)
     material_.texture->leaveToRenderer();
 }
 
-void Terrain::queue(DrawQueue& queue, const View& view) {
+void Terrain::queue(DrawQueue& queue, const View& view, float) {
     maps_.detailDistance = std::max(quality.baseMapDistance, 1.0f);
     queue.addWritten(groundDraw(), [&](Mesh& mesh) {
         landscape_->ground_.write(mesh, view, quality.pixelError / viewHeightInErrorUnits);

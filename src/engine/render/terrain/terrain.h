@@ -52,7 +52,7 @@ public:
 
     TerrainQuality quality;
 
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
     void listSamples(std::vector<Draw>& samples) const override;
     bool blocks(Sightline line) const override;
 

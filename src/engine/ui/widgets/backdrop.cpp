@@ -27,7 +27,7 @@ void Backdrop::onCreate() {
     object().setLocalPose({.position = {0, 0, distance}, .scale = Vec3(size, 1)});
 }
 
-void Backdrop::queue(DrawQueue& queue, const View& view) {
+void Backdrop::queue(DrawQueue& queue, const View& view, float reach) {
     if (!picture) return;
     const Vec2 scales = view.sizeInPixels() / picture.size();
     const float scale = std::max(scales.x, scales.y);
@@ -35,7 +35,7 @@ void Backdrop::queue(DrawQueue& queue, const View& view) {
     surface.texture = picture.texture(scale);
     surface.tiling = scales / scale;
     surface.offset = (Vec2(1) - surface.tiling) / 2.0f;
-    MeshView::queue(queue, view);
+    MeshView::queue(queue, view, reach);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ public:
     Backdrop();
 
     void onCreate() override;
-    void queue(DrawQueue& queue, const View& view) override;
+    void queue(DrawQueue& queue, const View& view, float reach) override;
 
     Picture picture;
 };
