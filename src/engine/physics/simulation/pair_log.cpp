@@ -37,20 +37,31 @@ void PairLog::reportEnds(std::span<const Meeting> touches) {
 }
 
 void PairLog::reportTouch(const Meeting& touch) {
+    Pair* pair = open(touch);
     for (const int side : {0, 1}) {
-        if (!isLive(touch.ids, 0) || !isLive(touch.ids, 1)) return;
-        const auto [entry, isNew] = open_.try_emplace(touch.ids);
-        Pair& pair = entry->second;
-        if (isNew) {
-            const Volume &first = *volumes_.at(touch.ids.first),
-                         &second = *volumes_.at(touch.ids.second);
-            pair.sides[0] = {&first.collider, carrierOf(first)};
-            pair.sides[1] = {&second.collider, carrierOf(second)};
-        }
-        pair.touch = touch;
-        const bool hadBegun = std::exchange(pair.sides[side].hasBegun, true);
-        tell(Pair(pair), side, hadBegun ? Phase::stay : Phase::begin);
+        if (!pair) return;
+        const bool hadBegun = std::exchange(pair->sides[side].hasBegun, true);
+        const Phase phase = hadBegun ? Phase::stay : Phase::begin;
+        // Only a listener runs game code, which may switch either collider off.
+        if (!isHeard(pair->sides[side], phase)) continue;
+        tell(Pair(*pair), side, phase);
+        if (side == 0) pair = open(touch);
     }
+}
+
+// The pair, made if it is new, or null if either collider is gone.
+PairLog::Pair* PairLog::open(const Meeting& touch) {
+    if (!isLive(touch.ids, 0) || !isLive(touch.ids, 1)) return nullptr;
+    const auto [entry, isNew] = open_.try_emplace(touch.ids);
+    Pair& pair = entry->second;
+    if (isNew) {
+        const Volume &first = *volumes_.at(touch.ids.first),
+                     &second = *volumes_.at(touch.ids.second);
+        pair.sides[0] = {&first.collider, carrierOf(first)};
+        pair.sides[1] = {&second.collider, carrierOf(second)};
+    }
+    pair.touch = touch;
+    return &pair;
 }
 
 void PairLog::forget(const Volume& volume) {
@@ -79,6 +90,19 @@ void PairLog::tell(const Pair& pair, int side, Phase phase) const {
                           .normal = side == 0 ? pair.touch.normal : -pair.touch.normal};
     tell(own.collider->object(), contact, phase);
     if (own.carrier) tell(*own.carrier, contact, phase);
+}
+
+Callback PairLog::callbackOf(Phase phase) const {
+    using enum Callback;
+    const std::array<Callback, 3> ofContacts{contactBegin, contactStay, contactEnd};
+    const std::array<Callback, 3> ofTriggers{triggerBegin, triggerStay, triggerEnd};
+    return (kind_ == Kind::contacts ? ofContacts : ofTriggers)[int(phase)];
+}
+
+bool PairLog::isHeard(const Side& side, Phase phase) const {
+    const Callback callback = callbackOf(phase);
+    return side.collider->object().listensTo(callback) ||
+           (side.carrier && side.carrier->listensTo(callback));
 }
 
 void PairLog::tell(Object& object, const Contact& contact, Phase phase) const {

@@ -48,6 +48,9 @@ private:
 
     void reportEnds(std::span<const Meeting> touches);
     void reportTouch(const Meeting& touch);
+    Pair* open(const Meeting& touch);
+    Callback callbackOf(Phase phase) const;
+    bool isHeard(const Side& side, Phase phase) const;
     bool isLive(Ids ids, int side) const;
     void tell(const Pair& pair, int side, Phase phase) const;
     void tell(Object& object, const Contact& contact, Phase phase) const;

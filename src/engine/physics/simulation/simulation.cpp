@@ -124,10 +124,12 @@ void Simulation::seat(Volume& volume, const Pose& pose) {
     };
     const bool isConvex = rigid || volume.isTrigger();
     const bool fits = volume.isBuiltFor(pose.scale, isConvex);
-    if (fits && rigid == volume.rigid &&
-        (!rigid || volume.isTrigger() || isSame(volume.seat, seatOn(*body)))) {
-        return;
-    }
+    // A collider on the body's own object cannot move on it, so its seat is known to hold.
+    const auto keepsSeat = [&] {
+        return volume.isTrigger() || &volume.collider.object() == &body->object() ||
+               isSame(volume.seat, seatOn(*body));
+    };
+    if (fits && rigid == volume.rigid && (!rigid || keepsSeat())) return;
     unseat(volume);
     if (!fits) volume.build(pose.scale, isConvex);
     if (!rigid) return;
