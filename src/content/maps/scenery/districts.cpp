@@ -25,9 +25,12 @@ SharedMesh snug(const Mesh& mesh) {
     return share(mesh);
 }
 
+// The map's meshes are large: the one that grew is moved in, so that it is not held twice.
 SharedMesh snugInParts(Mesh mesh) {
     mesh.sortIntoParts(partSide);
-    return snug(mesh);
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    return share(std::move(mesh));
 }
 
 class Merger {
@@ -43,11 +46,13 @@ public:
 
     std::vector<District> finish() {
         std::vector<District> districts;
-        for (; !layers_.empty(); layers_.erase(layers_.begin())) {
-            const auto& [layer, meshes] = *layers_.begin();
+        while (!layers_.empty()) {
+            auto node = layers_.extract(layers_.begin());
+            Meshes& meshes = node.mapped();
+            SharedMesh skyline =
+                meshes.skyline.vertices.empty() ? nullptr : snugInParts(std::move(meshes.skyline));
             districts.push_back(
-                {layer, snugInParts(meshes.all),
-                 meshes.skyline.vertices.empty() ? nullptr : snugInParts(meshes.skyline)});
+                {node.key(), snugInParts(std::move(meshes.all)), std::move(skyline)});
         }
         return districts;
     }
