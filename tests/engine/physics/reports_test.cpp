@@ -158,6 +158,30 @@ TEST_F(TriggerTest, MeetsOtherTriggersOfLayersThatMeetWhenItIsMoved) {
     EXPECT_THAT(witness.take(), ElementsAre("+near", "-near"));
 }
 
+// Triggers are searched by layer, so one that changes its layer must be found under the new one
+// once it moves, and be taken out of the tree it was in whatever its layer is then.
+TEST_F(TriggerTest, ATriggerMovedIntoAnotherLayerIsMetThereAndLeavesCleanly) {
+    physics().setLayersMeet(0, 5, false);
+    Object& stranger = zone("stranger", {0, 0, 0}, 1);
+    stranger.layer = 5;
+    Object& probe = zone("probe", {50, 0, 0}, 4);
+    Witness& witness = probe.add<Witness>();
+    runSteps(1);
+    stranger.layer = 0;
+    stranger.setPosition({0.5f, 0, 0});
+    runSteps(1);
+    probe.setPosition({0, 0, 0});
+    runSteps(1);
+    EXPECT_THAT(witness.take(), ElementsAre("+stranger"));
+
+    stranger.layer = 5;
+    stranger.destroy();
+    runSteps(1);
+    probe.setPosition({0.5f, 0, 0});
+    runSteps(1);
+    EXPECT_THAT(witness.take(), ElementsAre("-stranger"));
+}
+
 // A few centimetres clear of the edges, where the general test rounds a box off by its margin.
 TEST_F(TriggerTest, TurnedBoxesMeetJustWhereTheyOverlap) {
     Witness& witness = zone("zone", {0, 0, 0}, 2).add<Witness>();

@@ -10,6 +10,7 @@ namespace engine {
 class LayerMatrix {
 public:
     bool meet(int first, int second) const { return !hasLayer(apart_.at(first), second); }
+    LayerMask meetsOf(int layer) const { return ~apart_.at(layer); }
 
     void set(int first, int second, bool meet) {
         setOneWay(first, second, meet);

@@ -20,14 +20,20 @@ bool isSame(const btTransform& a, const btTransform& b) {
                      turn[2].length2()}) < square(sameWithin);
 }
 
-std::optional<Hit> nearestHit(const VolumeTree& tree, const Ray& ray, auto counts) {
+// Of what the walk brings within the ray's reach, the nearest volume that counts and is hit.
+std::optional<Hit> nearestHit(const Ray& ray, auto walk, auto counts) {
     std::optional<Hit> nearest;
-    tree.forEachIn(reachOf(ray), [&](Volume& volume) {
+    walk(reachOf(ray), [&](Volume& volume) {
         if (!counts(volume)) return;
         const auto hit = volume.hitBy(ray);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     });
     return nearest;
+}
+
+std::optional<Hit> nearestHit(const VolumeTree& tree, const Ray& ray, auto counts) {
+    const auto walk = [&](const btDbvtVolume& reach, auto visit) { tree.forEachIn(reach, visit); };
+    return nearestHit(ray, walk, counts);
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ std::unique_ptr<Volume> Simulation::add(Collider& collider) {
 void Simulation::remove(Volume& volume) {
     volumes_.erase(volume.id);
     unseat(volume);
-    treeOf(volume).remove(volume);
+    volume.isTrigger() ? triggers_.remove(volume) : solids_.remove(volume);
     contactLog_.forget(volume);
     triggerLog_.forget(volume);
 }
@@ -104,7 +110,7 @@ void Simulation::place(Volume& volume) {
     const bool isScenery = !volume.rigid && !volume.isTrigger();
     if (isScenery) wakeAround(volume);
     volume.moveTo(pose);
-    treeOf(volume).place(volume);
+    volume.isTrigger() ? triggers_.place(volume) : solids_.place(volume);
     if (isScenery) {
         dynamics_.placeScenery(volume);
         wakeAround(volume);
@@ -165,7 +171,10 @@ std::optional<Hit> Simulation::cast(const Ray& ray) {
     placeStaleVolumes();
     const auto counts = [&](const Volume& volume) { return hasLayer(ray.layers, volume.layer()); };
     const auto solid = nearestHit(solids_, ray, counts);
-    const auto trigger = nearestHit(triggers_, ray, counts);
+    const auto triggers = [&](const btDbvtVolume& reach, auto visit) {
+        triggers_.forEachIn(reach, ray.layers, visit);
+    };
+    const auto trigger = nearestHit(ray, triggers, counts);
     return trigger && (!solid || trigger->distance < solid->distance) ? trigger : solid;
 }
 

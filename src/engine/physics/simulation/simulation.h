@@ -7,6 +7,7 @@
 
 #include "engine/physics/simulation/footing.h"
 #include "engine/physics/simulation/layer_matrix.h"
+#include "engine/physics/simulation/layered_trees.h"
 #include "engine/physics/simulation/pair_log.h"
 #include "engine/physics/simulation/rigid.h"
 #include "engine/physics/simulation/volume_tree.h"
@@ -48,7 +49,6 @@ private:
     void seat(Volume& volume, const Pose& pose);
     void unseat(Volume& volume);
     void wakeAround(const Volume& volume);
-    VolumeTree& treeOf(const Volume& volume) { return volume.isTrigger() ? triggers_ : solids_; }
 
     void moveBodies(float seconds);
     void stopAtObstacles(Rigid& rigid);
@@ -60,7 +60,7 @@ private:
 
     Dynamics dynamics_;
     VolumeTree solids_;
-    VolumeTree triggers_;
+    LayeredTrees triggers_;
     VolumesById volumes_;
     std::vector<Rigid*> rigids_;
     // Counts every solid placed, moved or taken away that belongs to no body, and every solid

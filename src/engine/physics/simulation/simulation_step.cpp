@@ -91,7 +91,9 @@ void Simulation::findOverlapsOf(Volume& volume) {
             overlaps_.push_back({.ids = std::minmax(volume.id, other.id)});
         }
     };
-    if (!volume.isGround()) triggers_.forEachIn(volume.sweptBounds(), test);
+    if (!volume.isGround()) {
+        triggers_.forEachIn(volume.sweptBounds(), layers.meetsOf(volume.layer()), test);
+    }
     if (volume.isTrigger()) solids_.forEachIn(volume.bounds, test);
 }
 

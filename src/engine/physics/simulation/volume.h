@@ -25,6 +25,8 @@ struct Volume {
     btCollisionObject placed;
     btDbvtVolume bounds;
     btDbvtNode* leaf = nullptr;
+    // The layer under which a tree of layers has it.
+    int filedLayer = 0;
 
     // The body it moves with, and where it sits from that body's object.
     Rigid* rigid = nullptr;
