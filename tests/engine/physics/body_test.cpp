@@ -133,6 +133,18 @@ TEST_F(BodyTest, ThinSkidsNeverEndUpUnderTheGround) {
     }
 }
 
+// Both ends of the leap stand clear of the ground, and only its way crosses the ridge.
+TEST_F(BodyTest, AFastBoxIsStoppedByARidgeThatItLeapsAcross) {
+    auto field = std::make_shared<HeightField>(64, 200);
+    constexpr int ridge = 32;  // at x = 0
+    for (int row = 0; row < field->pointsPerSide(); ++row) field->set(ridge, row, 3);
+    createObject("land").add<Collider>({.shape = HeightFieldShape{field}});
+    Object& plate = box("plate", {-5, 1, 0}, {2, 0.2f, 2});
+    plate.add<Body>({.mass = 10, .gravity = false}).setVelocity({500, 0, 0});
+    runSteps(3);
+    EXPECT_LT(plate.position().x, 0);
+}
+
 TEST_F(BodyTest, SkidsSlideOverTheSeamsOfFlatGround) {
     terrain([](Vec3) { return 5; });
     Body& body = sledge({3, 5.9f, 2});
