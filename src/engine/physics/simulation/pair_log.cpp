@@ -21,10 +21,13 @@ void PairLog::report(std::span<const Meeting> touches) {
     for (const Meeting& touch : touches) reportTouch(touch);
 }
 
+// Both are in order of ids, so one walk down the touches serves every open pair.
 void PairLog::reportEnds(std::span<const Meeting> touches) {
+    auto touch = touches.begin();
     for (auto next = open_.begin(); next != open_.end();) {
         const Ids ids = next->first;
-        if (std::ranges::binary_search(touches, ids, {}, &Meeting::ids)) {
+        while (touch != touches.end() && touch->ids < ids) ++touch;
+        if (touch != touches.end() && touch->ids == ids) {
             ++next;
             continue;
         }
@@ -49,11 +52,13 @@ void PairLog::reportTouch(const Meeting& touch) {
     }
 }
 
-// The pair, made if it is new, or null if either collider is gone.
+// The pair, made if it is new, or null if either collider is gone. A collider that goes takes its
+// pairs with it, so one that is still open needs no look-up of its volumes.
 PairLog::Pair* PairLog::open(const Meeting& touch) {
-    if (!isLive(touch.ids, 0) || !isLive(touch.ids, 1)) return nullptr;
-    const auto [entry, isNew] = open_.try_emplace(touch.ids);
-    Pair& pair = entry->second;
+    const auto found = open_.lower_bound(touch.ids);
+    const bool isNew = found == open_.end() || found->first != touch.ids;
+    if (isNew && (!isLive(touch.ids, 0) || !isLive(touch.ids, 1))) return nullptr;
+    Pair& pair = isNew ? open_.emplace_hint(found, touch.ids, Pair{})->second : found->second;
     if (isNew) {
         const Volume &first = *volumes_.at(touch.ids.first),
                      &second = *volumes_.at(touch.ids.second);
