@@ -6,6 +6,7 @@
 
 #include "engine/scene/object.h"
 #include "game/core/state/phase.h"
+#include "game/world/quality/limit_render_distance.h"
 #include "game/world/quality/manage_quality.h"
 
 namespace tools {
@@ -17,11 +18,15 @@ struct Quality {
     int mostDrawCalls;
     double medianMilliseconds;  // at 1280x720, in software on eight cores
 
-    // In the flight scene that is loaded.
+    // In the flight scene that is loaded, as far as a map made at this level would have it: the
+    // game takes the props' reach from the level in force when a map is made, so a player who
+    // chooses a level in the pause menu sees it in full only from the next map on.
     void apply() const {
         game::Config::Quality = level;
         engine::findOn<game::ManageQuality>("Fps")->SetQuality(
             game::ManageQuality::fractionOf(level));
+        if (const auto reaches = engine::findOn<game::LimitRenderDistance>("Distances"))
+            reaches->ChangeValue();
         game::requestRefreshPulse();
     }
 };
