@@ -35,6 +35,10 @@ bool drawsOver(const Camera& upper, const Camera& lower) {
            upper.viewport == lower.viewport;
 }
 
+bool isSpot(const Light& light) {
+    return light.kind == LightKind::spot;
+}
+
 // The sky itself, and models that shine through it without hiding anything, such as stars.
 bool belongsToTheSky(const Draw& draw) {
     const bool seeThrough =
@@ -106,14 +110,25 @@ void Graphics::dropCopies() {
     if (renderer_) renderer_->dropCopies();
 }
 
-// So the stalls of compiling come with a scene's first frame, and not in the middle of a flight.
+// So that compiling stalls no frame in the middle of a flight, each drawable's programs are made
+// ready from the frame in which it first exists, a few in each frame. Where a spot may come on, its
+// programs are made ready before it does.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();
-    const bool spotChanged = std::exchange(warmedUpForSpot_, spotIsOn) != spotIsOn;
+    const bool spotMayShine = spotIsOn || std::ranges::any_of(Light::all(), isSpot);
+    if (!std::exchange(warmedUpForSpot_, spotMayShine) && spotMayShine)
+        for (Drawable& drawable : Drawable::all()) drawable.warmedUp_ = false;
     std::vector<Draw> samples;
-    for (Drawable& drawable : Drawable::all())
-        if (!std::exchange(drawable.warmedUp_, true) || spotChanged) drawable.listSamples(samples);
-    renderer_->warmUp(samples, spotIsOn);
+    bool allWarm = true;
+    for (Drawable& drawable : Drawable::all()) {
+        if (drawable.warmedUp_) continue;
+        samples.clear();
+        drawable.listSamples(samples);
+        drawable.warmedUp_ = renderer_->warmUp(samples, spotIsOn) &&
+                             (!spotMayShine || renderer_->warmUp(samples, !spotIsOn));
+        allWarm = allWarm && drawable.warmedUp_;
+    }
+    renderer_->endWarmUp(allWarm);
 }
 
 void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,

@@ -4,7 +4,6 @@
 #include <glm/matrix.hpp>
 
 #include "engine/platform/system.h"
-#include "engine/render/stock_textures.h"
 
 namespace engine::gl {
 namespace {
@@ -18,6 +17,9 @@ constexpr float depthStepsPerBias = 4;
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
 // left behind. More than a flight ever has in use at once, and few enough to cost little.
 constexpr int batchesToRecycle = 32;
+// New ways of drawing warmed up in a frame. With an empty cache on disk, each costs a software
+// driver some 20 ms.
+constexpr int warmUpsPerFrame = 2;
 
 bool mentions(GLenum description, std::string_view word) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
@@ -110,11 +112,11 @@ Renderer::~Renderer() {
 
 // Drivers finish a program only when it first draws, so each sample draws a speck, into what the
 // cameras draw into: a software driver makes a program anew for each kind of picture. Textures
-// are uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables,
-// which are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
-void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
-    if (samples.empty()) return;
-    const std::size_t programsBefore = programs_.size();
+// are uploaded on the way. Each one costs some 20 ms in software when the driver's cache on disk
+// does not have it, so a frame warms only a few, and a mission's or a spot's programs are spread
+// over the frames before they are needed.
+bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
+    if (samples.empty()) return true;
     Mesh speck;
     addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
     bindCamerasScreen();
@@ -122,11 +124,20 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     setUp({0, 0, 1, 1}, {}, speck);
     for (Draw sample : samples) {
         bindTextures(sample);
-        if (!warm_.emplace(Variant::of(sample, spotIsOn), sample.blending()).second) continue;
+        if (warm_.contains(Specialisation::of(sample, spotIsOn))) continue;
+        if (warmUpsLeft_ == 0) return false;
+        --warmUpsLeft_;
+        warm_.insert(Specialisation::of(sample, spotIsOn));
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
-    if (programs_.size() == programsBefore) return;
+    return true;
+}
+
+// A software driver's compiler holds some 7 MiB of its own tables after a batch of new programs,
+// which are let go: the next batch makes them again, for 15 to 20 ms of work.
+void Renderer::endWarmUp(bool allWarm) {
+    if (!allWarm || !std::exchange(builtPrograms_, false)) return;
     // The compiler's tables, and what it built the programs with, go back to the system.
     glReleaseShaderCompiler();
     returnFreedMemory();
@@ -134,6 +145,7 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
 
 void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
+    warmUpsLeft_ = warmUpsPerFrame;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
@@ -230,7 +242,7 @@ void Renderer::dropCopies() {
 void Renderer::dropIdlePrograms() {
     const int lastFrame = frame_ - 1;
     std::erase_if(programs_, [&](const auto& entry) { return entry.second.lastFrame < lastFrame; });
-    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.first); });
+    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.variant); });
 }
 
 // Clears a single pixel of the screen, which the next frame clears anyway.
@@ -262,7 +274,9 @@ void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratc
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {
     const Variant variant = Variant::of(draw, spotIsOn);
-    UsedProgram& used = programs_.try_emplace(variant, variant).first->second;
+    const auto [entry, built] = programs_.try_emplace(variant, variant);
+    builtPrograms_ |= built;
+    UsedProgram& used = entry->second;
     used.lastFrame = frame_;
     used.program.use(draw);
     bindTextures(draw);
@@ -293,16 +307,12 @@ void Renderer::drawInPortions(const MeshCopy& mesh, const Draw& draw) {
 }
 
 void Renderer::bindTextures(const Draw& draw) {
-    const Material& material = *draw.material;
-    bindTexture(pictureUnit,
-                material.shading == Shading::water ? stock::ripples() : material.texture);
-    if (!draw.maps) return;
-    bindTexture(normalsUnit, draw.maps->normals);
-    bindTexture(detailUnit, draw.maps->detail);
+    const DrawnTextures textures = texturesOf(draw);
+    for (const TextureUnit unit : {pictureUnit, normalsUnit, detailUnit})
+        if (textures[unit]) bindTexture(unit, textures[unit]);
 }
 
 void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
-    if (!texture) return;
     glActiveTexture(GL_TEXTURE0 + unit);
     textures_.of(texture).bind(filtering_);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/gl/mesh_copy.h"
 #include "engine/render/gl/pass_uniforms.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/specialisation.h"
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/overlay_list.h"
 
@@ -23,7 +24,10 @@ public:
 
     // A frame is begun, its new programs warmed up and its screen cleared, in this order.
     void beginFrame(bool anisotropic, float softwareResolution);
-    void warmUp(std::span<const Draw> samples, bool spotIsOn);
+    // Whether all the samples are warm: a frame warms only a few new ones, and the next goes on.
+    bool warmUp(std::span<const Draw> samples, bool spotIsOn);
+    // Once all are warm, what the driver built them with goes.
+    void endWarmUp(bool allWarm);
     void clearScreen();
     void draw(const Pass& pass, const DrawQueue& queue);
     void draw(const OverlayList& overlay);
@@ -81,7 +85,9 @@ private:
     };
 
     std::map<Variant, UsedProgram> programs_;
-    std::set<std::pair<Variant, Blending>> warm_;
+    std::set<Specialisation> warm_;
+    int warmUpsLeft_ = 0;         // in this frame
+    bool builtPrograms_ = false;  // since the compiler last let go of its tables
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
     MeshCopy scratch_;
