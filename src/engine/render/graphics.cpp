@@ -67,7 +67,8 @@ void Graphics::showOn(Window* window) {
 void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
-    renderer_->beginFrame(anisotropicFiltering, softwareResolution);
+    renderer_->beginFrame(anisotropicFiltering, softwareResolution,
+                          std::exchange(sceneBegins_, false));
     warmUpNewcomers(lighting);
     renderer_->clearScreen();
     const std::vector<const Camera*> cameras = camerasByDepth();
@@ -102,6 +103,10 @@ std::size_t Graphics::uploadedAssetCount() const {
     return renderer_ ? renderer_->assetCount() : 0;
 }
 
+std::size_t Graphics::programCount() const {
+    return renderer_ ? renderer_->programCount() : 0;
+}
+
 void Graphics::dropIdlePrograms() {
     if (renderer_) renderer_->dropIdlePrograms();
 }
@@ -111,11 +116,12 @@ void Graphics::dropCopies() {
 }
 
 // So that compiling stalls no frame in the middle of a flight, each drawable's programs are made
-// ready from the frame in which it first exists, a few in each frame. Where a spot may come on, its
-// programs are made ready before it does.
+// ready from the frame in which it first exists, active or not, a few in each frame. Where a spot
+// may come on, its programs are made ready before it does, and the plain ones stay.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();
-    const bool spotMayShine = spotIsOn || std::ranges::any_of(Light::all(), isSpot);
+    const bool spotMayShine = std::exchange(spotForeseen_, false) || spotIsOn ||
+                              std::ranges::any_of(Light::all(), isSpot);
     if (!std::exchange(warmedUpForSpot_, spotMayShine) && spotMayShine)
         for (Drawable& drawable : Drawable::all()) drawable.warmedUp_ = false;
     std::vector<Draw> samples;
@@ -126,7 +132,8 @@ void Graphics::warmUpNewcomers(const Lighting& lighting) {
         drawable.listSamples(samples);
         drawable.warmedUp_ = renderer_->warmUp(samples, spotIsOn) &&
                              (!spotMayShine || renderer_->warmUp(samples, !spotIsOn));
-        allWarm = allWarm && drawable.warmedUp_;
+        allWarm = drawable.warmedUp_;
+        if (!allWarm) break;  // the rest wait for the next frame
     }
     renderer_->endWarmUp(allWarm);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
+#include <limits>
+
 #include <GLES2/gl2ext.h>
 #include <glm/matrix.hpp>
 
@@ -17,9 +19,9 @@ constexpr float depthStepsPerBias = 4;
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
 // left behind. More than a flight ever has in use at once, and few enough to cost little.
 constexpr int batchesToRecycle = 32;
-// New ways of drawing warmed up in a frame. With an empty cache on disk, each costs a software
-// driver some 20 ms.
-constexpr int warmUpsPerFrame = 2;
+// New ways of drawing warmed up in a frame but a scene's first. With an empty cache on disk, each
+// costs a software driver some 20 ms.
+constexpr int warmUpsPerFrame = 1;
 
 bool mentions(GLenum description, std::string_view word) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
@@ -112,9 +114,9 @@ Renderer::~Renderer() {
 
 // Drivers finish a program only when it first draws, so each sample draws a speck, into what the
 // cameras draw into: a software driver makes a program anew for each kind of picture. Textures
-// are uploaded on the way. Each one costs some 20 ms in software when the driver's cache on disk
-// does not have it, so a frame warms only a few, and a mission's or a spot's programs are spread
-// over the frames before they are needed.
+// are uploaded on the way. Each costs some 20 ms in software when the driver's cache on disk does
+// not have it, so after a scene's first frame they are spread over the frames, and what a mission
+// or a spot will need is warmed in those before it.
 bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return true;
     Mesh speck;
@@ -143,9 +145,9 @@ void Renderer::endWarmUp(bool allWarm) {
     returnFreedMemory();
 }
 
-void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
+void Renderer::beginFrame(bool anisotropic, float softwareResolution, bool firstOfScene) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
-    warmUpsLeft_ = warmUpsPerFrame;
+    warmUpsLeft_ = firstOfScene ? std::numeric_limits<int>::max() : warmUpsPerFrame;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);

@@ -22,8 +22,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A frame is begun, its new programs warmed up and its screen cleared, in this order.
-    void beginFrame(bool anisotropic, float softwareResolution);
+    // A frame is begun, its new programs warmed up and its screen cleared, in this order. A scene's
+    // first frame warms up all its samples.
+    void beginFrame(bool anisotropic, float softwareResolution, bool firstOfScene);
     // Whether all the samples are warm: a frame warms only a few new ones, and the next goes on.
     bool warmUp(std::span<const Draw> samples, bool spotIsOn);
     // Once all are warm, what the driver built them with goes.
@@ -39,6 +40,7 @@ public:
 
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+    std::size_t programCount() const { return programs_.size(); }
     // But those that hold their textures' only pixels. Also makes the driver let go of what it
     // held for the others.
     void dropCopies();
