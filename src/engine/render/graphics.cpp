@@ -67,8 +67,10 @@ void Graphics::showOn(Window* window) {
 void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
+    // Those frames would build what they draw anyway, and what is left is let go of at once.
+    const bool spotComesOn = lighting.spot && !warmedUpForSpot_;
     renderer_->beginFrame(anisotropicFiltering, softwareResolution,
-                          std::exchange(sceneBegins_, false));
+                          std::exchange(sceneBegins_, false) || spotComesOn);
     warmUpNewcomers(lighting);
     renderer_->clearScreen();
     const std::vector<const Camera*> cameras = camerasByDepth();
@@ -117,12 +119,14 @@ void Graphics::dropCopies() {
 
 // So that compiling stalls no frame in the middle of a flight, each drawable's programs are made
 // ready from the frame in which it first exists, active or not, a few in each frame. Where a spot
-// may come on, its programs are made ready before it does, and the plain ones stay.
+// may come on, its programs are made ready before it does; while it shines, only those.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();
-    const bool spotMayShine = std::exchange(spotForeseen_, false) || spotIsOn ||
-                              std::ranges::any_of(Light::all(), isSpot);
-    if (!std::exchange(warmedUpForSpot_, spotMayShine) && spotMayShine)
+    const bool spotMayComeOn = !spotIsOn && (std::exchange(spotForeseen_, false) ||
+                                             std::ranges::any_of(Light::all(), isSpot));
+    const bool spotChanged = std::exchange(warmedUpForSpot_, spotIsOn) != spotIsOn;
+    const bool spotNewlyForeseen = !std::exchange(foresawSpot_, spotMayComeOn) && spotMayComeOn;
+    if (spotChanged || spotNewlyForeseen)
         for (Drawable& drawable : Drawable::all()) drawable.warmedUp_ = false;
     std::vector<Draw> samples;
     bool allWarm = true;
@@ -131,7 +135,7 @@ void Graphics::warmUpNewcomers(const Lighting& lighting) {
         samples.clear();
         drawable.listSamples(samples);
         drawable.warmedUp_ = renderer_->warmUp(samples, spotIsOn) &&
-                             (!spotMayShine || renderer_->warmUp(samples, !spotIsOn));
+                             (!spotMayComeOn || renderer_->warmUp(samples, true));
         allWarm = drawable.warmedUp_;
         if (!allWarm) break;  // the rest wait for the next frame
     }

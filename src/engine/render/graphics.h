@@ -88,6 +88,7 @@ private:
     std::vector<std::uint32_t> postponedPicks_;  // the indices of its draws of parts in view
     std::optional<View> postponedFrom_;
     bool warmedUpForSpot_ = false;
+    bool foresawSpot_ = false;
     bool spotForeseen_ = false;
     bool sceneBegins_ = false;
 };

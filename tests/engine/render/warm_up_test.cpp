@@ -52,10 +52,15 @@ TEST_F(WarmUp, NewcomersAreWarmedOneInAFrameActiveOrNot) {
     EXPECT_THAT(programsBuilt(6), testing::ElementsAre(1, 1, 1, 1, 0, 0));
 }
 
-TEST_F(WarmUp, AScenesFirstFrameWarmsThemAll) {
+// Those frames build what they draw anyway.
+TEST_F(WarmUp, AScenesFirstFrameAndOneInWhichASpotComesOnWarmThemAll) {
     for (const Material& material : looks) addUnseen(material);
     graphics().beginScene();
     EXPECT_THAT(programsBuilt(2), testing::ElementsAre(std::size(looks), 0));
+
+    createObject("Spot").add<Light>({.kind = LightKind::spot});
+    const std::size_t litLooks = std::size(looks) - 1;
+    EXPECT_THAT(programsBuilt(2), testing::ElementsAre(litLooks, 0));
 }
 
 // A foreseen spot, or one that is there but off, has its programs ready before it shines; and when

@@ -19,8 +19,8 @@ constexpr float depthStepsPerBias = 4;
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
 // left behind. More than a flight ever has in use at once, and few enough to cost little.
 constexpr int batchesToRecycle = 32;
-// New ways of drawing warmed up in a frame but a scene's first. With an empty cache on disk, each
-// costs a software driver some 20 ms.
+// New ways of drawing warmed up in a frame that does not warm up all. With an empty cache on disk,
+// each costs a software driver some 20 ms.
 constexpr int warmUpsPerFrame = 1;
 
 bool mentions(GLenum description, std::string_view word) {
@@ -145,9 +145,9 @@ void Renderer::endWarmUp(bool allWarm) {
     returnFreedMemory();
 }
 
-void Renderer::beginFrame(bool anisotropic, float softwareResolution, bool firstOfScene) {
+void Renderer::beginFrame(bool anisotropic, float softwareResolution, bool warmsAll) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
-    warmUpsLeft_ = firstOfScene ? std::numeric_limits<int>::max() : warmUpsPerFrame;
+    warmUpsLeft_ = warmsAll ? std::numeric_limits<int>::max() : warmUpsPerFrame;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);

@@ -22,9 +22,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A frame is begun, its new programs warmed up and its screen cleared, in this order. A scene's
-    // first frame warms up all its samples.
-    void beginFrame(bool anisotropic, float softwareResolution, bool firstOfScene);
+    // A frame is begun, its new programs warmed up and its screen cleared, in this order. A frame
+    // that stalls anyway, such as a scene's first, may warm up all its samples.
+    void beginFrame(bool anisotropic, float softwareResolution, bool warmsAll);
     // Whether all the samples are warm: a frame warms only a few new ones, and the next goes on.
     bool warmUp(std::span<const Draw> samples, bool spotIsOn);
     // Once all are warm, what the driver built them with goes.
