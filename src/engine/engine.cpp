@@ -58,6 +58,7 @@ void Engine::runFrame(double realSeconds) {
     scenes().switchIfDue([] {
         Picture::dropLargeTextures();
         graphics().dropCopies();
+        graphics().beginScene();
     });
     world().runFirstFrames();
     userInterface().handlePointer();

@@ -5,6 +5,7 @@
 #include "content/vehicles/chassis.h"
 #include "content/vehicles/lanes.h"
 #include "content/vehicles/models/vehicles.h"
+#include "content/vehicles/vehicle_looks.h"
 #include "engine/physics/collider.h"
 #include "game/ai/lanes/global_change_name.h"
 #include "game/ai/traffic/ai_checker.h"
@@ -129,6 +130,14 @@ void addSpawnBoxes(VantoFastTraffic& manager) {
     speedSwitch.checkBoxes = manager.posCheckers;
 }
 
+// A car fades in as it comes, blended meanwhile. So that the first one does not stall its frame
+// while those programs are built, they are made ready from the flight's first frames.
+void addFadedLook(Object& manager) {
+    Object& look = manager.addChild("Faded look");
+    look.add<MeshView>(vehicleMaterials()).opacity = 0;
+    look.setActive(false);
+}
+
 void addCrashSound() {
     Object& object = createObject("DumpSFX");
     DumpSFX& sound = object.add<DumpSFX>();
@@ -158,6 +167,7 @@ void addTraffic(const RoadGraph& roads) {
     addRoadLanes(ways, roads, topSpeed);
     ways.add<globalChangeName>().ChangeNames();
     addSpawnBoxes(manager);
+    addFadedLook(manager.object());
     addCrashSound();
 }
 

@@ -88,4 +88,9 @@ Model parkedModel(const Coachwork& vehicle) {
     return modelOf(vehicle, fourOf(wheel(vehicle.wheelRadius), vehicle), nullptr);
 }
 
+Model vehicleMaterials() {
+    return {.surfaces = {
+                {nullptr, bodyMaterial()}, {nullptr, shadowMaterial()}, {nullptr, lampMaterial()}}};
+}
+
 }  // namespace content

@@ -14,4 +14,8 @@ Model wheelModel(const Coachwork& vehicle, bool onTheRight);
 // and it has no shadow.
 Model parkedModel(const Coachwork& vehicle);
 
+// The materials of every vehicle, without a triangle: a view of it, faded, shows nothing, but has
+// the programs for vehicles fading in made ready.
+Model vehicleMaterials();
+
 }  // namespace content

@@ -35,6 +35,10 @@ bool drawsOver(const Camera& upper, const Camera& lower) {
            upper.viewport == lower.viewport;
 }
 
+bool isSpot(const Light& light) {
+    return light.kind == LightKind::spot;
+}
+
 // The sky itself, and models that shine through it without hiding anything, such as stars.
 bool belongsToTheSky(const Draw& draw) {
     const bool seeThrough =
@@ -63,7 +67,10 @@ void Graphics::showOn(Window* window) {
 void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
-    renderer_->beginFrame(anisotropicFiltering, softwareResolution);
+    // Those frames would build what they draw anyway, and what is left is let go of at once.
+    const bool spotComesOn = lighting.spot && !warmedUpForSpot_;
+    renderer_->beginFrame(anisotropicFiltering, softwareResolution,
+                          std::exchange(sceneBegins_, false) || spotComesOn);
     warmUpNewcomers(lighting);
     renderer_->clearScreen();
     const std::vector<const Camera*> cameras = camerasByDepth();
@@ -98,6 +105,10 @@ std::size_t Graphics::uploadedAssetCount() const {
     return renderer_ ? renderer_->assetCount() : 0;
 }
 
+std::size_t Graphics::programCount() const {
+    return renderer_ ? renderer_->programCount() : 0;
+}
+
 void Graphics::dropIdlePrograms() {
     if (renderer_) renderer_->dropIdlePrograms();
 }
@@ -106,14 +117,29 @@ void Graphics::dropCopies() {
     if (renderer_) renderer_->dropCopies();
 }
 
-// So the stalls of compiling come with a scene's first frame, and not in the middle of a flight.
+// So that compiling stalls no frame in the middle of a flight, each drawable's programs are made
+// ready from the frame in which it first exists, active or not, a few in each frame. Where a spot
+// may come on, its programs are made ready before it does; while it shines, only those.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();
+    const bool spotMayComeOn = !spotIsOn && (std::exchange(spotForeseen_, false) ||
+                                             std::ranges::any_of(Light::all(), isSpot));
     const bool spotChanged = std::exchange(warmedUpForSpot_, spotIsOn) != spotIsOn;
+    const bool spotNewlyForeseen = !std::exchange(foresawSpot_, spotMayComeOn) && spotMayComeOn;
+    if (spotChanged || spotNewlyForeseen)
+        for (Drawable& drawable : Drawable::all()) drawable.warmedUp_ = false;
     std::vector<Draw> samples;
-    for (Drawable& drawable : Drawable::all())
-        if (!std::exchange(drawable.warmedUp_, true) || spotChanged) drawable.listSamples(samples);
-    renderer_->warmUp(samples, spotIsOn);
+    bool allWarm = true;
+    for (Drawable& drawable : Drawable::all()) {
+        if (drawable.warmedUp_) continue;
+        samples.clear();
+        drawable.listSamples(samples);
+        drawable.warmedUp_ = renderer_->warmUp(samples, spotIsOn) &&
+                             (!spotMayComeOn || renderer_->warmUp(samples, true));
+        allWarm = drawable.warmedUp_;
+        if (!allWarm) break;  // the rest wait for the next frame
+    }
+    renderer_->endWarmUp(allWarm);
 }
 
 void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,

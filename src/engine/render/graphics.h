@@ -54,9 +54,19 @@ public:
 
     // The meshes and textures of which the graphics card holds a copy.
     std::size_t uploadedAssetCount() const;
+    // The shader programs built and kept.
+    std::size_t programCount() const;
 
     // Frees them all, also of assets that live on. What a camera has drawn into a texture is lost.
     void dropCopies();
+
+    // The next frame is a scene's first, which the loading screen still hides: it makes ready all
+    // the programs that the scene needs, not only a few.
+    void beginScene() { sceneBegins_ = true; }
+
+    // For the next frame: a spot may soon shine. Its programs are then made ready a few in each
+    // frame, and not all in the frame in which it first shines.
+    void foreseeSpot() { spotForeseen_ = true; }
 
     // Frees the shader programs that the last frame did not use. Any that a draw needs again is
     // built again, for some 15 ms of work in software.
@@ -78,6 +88,9 @@ private:
     std::vector<std::uint32_t> postponedPicks_;  // the indices of its draws of parts in view
     std::optional<View> postponedFrom_;
     bool warmedUpForSpot_ = false;
+    bool foresawSpot_ = false;
+    bool spotForeseen_ = false;
+    bool sceneBegins_ = false;
 };
 
 inline Graphics& graphics() {

@@ -1,10 +1,11 @@
 #include "engine/render/gl/renderer.h"
 
+#include <limits>
+
 #include <GLES2/gl2ext.h>
 #include <glm/matrix.hpp>
 
 #include "engine/platform/system.h"
-#include "engine/render/stock_textures.h"
 
 namespace engine::gl {
 namespace {
@@ -18,6 +19,9 @@ constexpr float depthStepsPerBias = 4;
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
 // left behind. More than a flight ever has in use at once, and few enough to cost little.
 constexpr int batchesToRecycle = 32;
+// New ways of drawing warmed up in a frame that does not warm up all. With an empty cache on disk,
+// each costs a software driver some 20 ms.
+constexpr int warmUpsPerFrame = 1;
 
 bool mentions(GLenum description, std::string_view word) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
@@ -110,11 +114,11 @@ Renderer::~Renderer() {
 
 // Drivers finish a program only when it first draws, so each sample draws a speck, into what the
 // cameras draw into: a software driver makes a program anew for each kind of picture. Textures
-// are uploaded on the way. A software driver's compiler then holds some 7 MiB of its own tables,
-// which are let go: the next batch of new programs makes them again, for 15 to 20 ms of work.
-void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
-    if (samples.empty()) return;
-    const std::size_t programsBefore = programs_.size();
+// are uploaded on the way. Each costs some 20 ms in software when the driver's cache on disk does
+// not have it, so after a scene's first frame they are spread over the frames, and what a mission
+// or a spot will need is warmed in those before it.
+bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
+    if (samples.empty()) return true;
     Mesh speck;
     addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
     bindCamerasScreen();
@@ -122,18 +126,28 @@ void Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     setUp({0, 0, 1, 1}, {}, speck);
     for (Draw sample : samples) {
         bindTextures(sample);
-        if (!warm_.emplace(Variant::of(sample, spotIsOn), sample.blending()).second) continue;
+        if (warm_.contains(Specialisation::of(sample, spotIsOn))) continue;
+        if (warmUpsLeft_ == 0) return false;
+        --warmUpsLeft_;
+        warm_.insert(Specialisation::of(sample, spotIsOn));
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
-    if (programs_.size() == programsBefore) return;
+    return true;
+}
+
+// A software driver's compiler holds some 7 MiB of its own tables after a batch of new programs,
+// which are let go: the next batch makes them again, for 15 to 20 ms of work.
+void Renderer::endWarmUp(bool allWarm) {
+    if (!allWarm || !std::exchange(builtPrograms_, false)) return;
     // The compiler's tables, and what it built the programs with, go back to the system.
     glReleaseShaderCompiler();
     returnFreedMemory();
 }
 
-void Renderer::beginFrame(bool anisotropic, float softwareResolution) {
+void Renderer::beginFrame(bool anisotropic, float softwareResolution, bool warmsAll) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
+    warmUpsLeft_ = warmsAll ? std::numeric_limits<int>::max() : warmUpsPerFrame;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
@@ -230,7 +244,7 @@ void Renderer::dropCopies() {
 void Renderer::dropIdlePrograms() {
     const int lastFrame = frame_ - 1;
     std::erase_if(programs_, [&](const auto& entry) { return entry.second.lastFrame < lastFrame; });
-    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.first); });
+    std::erase_if(warm_, [&](const auto& warm) { return !programs_.contains(warm.variant); });
 }
 
 // Clears a single pixel of the screen, which the next frame clears anyway.
@@ -262,7 +276,9 @@ void Renderer::setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratc
 
 void Renderer::submit(const Draw& draw, bool spotIsOn) {
     const Variant variant = Variant::of(draw, spotIsOn);
-    UsedProgram& used = programs_.try_emplace(variant, variant).first->second;
+    const auto [entry, built] = programs_.try_emplace(variant, variant);
+    builtPrograms_ |= built;
+    UsedProgram& used = entry->second;
     used.lastFrame = frame_;
     used.program.use(draw);
     bindTextures(draw);
@@ -293,16 +309,12 @@ void Renderer::drawInPortions(const MeshCopy& mesh, const Draw& draw) {
 }
 
 void Renderer::bindTextures(const Draw& draw) {
-    const Material& material = *draw.material;
-    bindTexture(pictureUnit,
-                material.shading == Shading::water ? stock::ripples() : material.texture);
-    if (!draw.maps) return;
-    bindTexture(normalsUnit, draw.maps->normals);
-    bindTexture(detailUnit, draw.maps->detail);
+    const DrawnTextures textures = texturesOf(draw);
+    for (const TextureUnit unit : {pictureUnit, normalsUnit, detailUnit})
+        if (textures[unit]) bindTexture(unit, textures[unit]);
 }
 
 void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
-    if (!texture) return;
     glActiveTexture(GL_TEXTURE0 + unit);
     textures_.of(texture).bind(filtering_);
 }

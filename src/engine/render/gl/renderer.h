@@ -9,6 +9,7 @@
 #include "engine/render/gl/mesh_copy.h"
 #include "engine/render/gl/pass_uniforms.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/specialisation.h"
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/overlay_list.h"
 
@@ -21,9 +22,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A frame is begun, its new programs warmed up and its screen cleared, in this order.
-    void beginFrame(bool anisotropic, float softwareResolution);
-    void warmUp(std::span<const Draw> samples, bool spotIsOn);
+    // A frame is begun, its new programs warmed up and its screen cleared, in this order. A frame
+    // that stalls anyway, such as a scene's first, may warm up all its samples.
+    void beginFrame(bool anisotropic, float softwareResolution, bool warmsAll);
+    // Whether all the samples are warm: a frame warms only a few new ones, and the next goes on.
+    bool warmUp(std::span<const Draw> samples, bool spotIsOn);
+    // Once all are warm, what the driver built them with goes.
+    void endWarmUp(bool allWarm);
     void clearScreen();
     void draw(const Pass& pass, const DrawQueue& queue);
     void draw(const OverlayList& overlay);
@@ -35,6 +40,7 @@ public:
 
     DrawCounts counts() const { return counts_; }
     std::size_t assetCount() const { return meshes_.size() + textures_.size(); }
+    std::size_t programCount() const { return programs_.size(); }
     // But those that hold their textures' only pixels. Also makes the driver let go of what it
     // held for the others.
     void dropCopies();
@@ -81,7 +87,9 @@ private:
     };
 
     std::map<Variant, UsedProgram> programs_;
-    std::set<std::pair<Variant, Blending>> warm_;
+    std::set<Specialisation> warm_;
+    int warmUpsLeft_ = 0;         // in this frame
+    bool builtPrograms_ = false;  // since the compiler last let go of its tables
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
     MeshCopy scratch_;

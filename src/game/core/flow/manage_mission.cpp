@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
@@ -114,6 +115,10 @@ void ManageMission::beforeFirstFrame() {
 }
 
 void ManageMission::onFrame() {
+    // From the landing to the briefing's end, so that the mission's first frame is not held up.
+    if (Config::Step == Config::stepLoadingMission && currentMissionStart &&
+        currentMissionStart->Spotlit)
+        graphics().foreseeSpot();
     if (!canWait) return;
     GarageAnalytics::gameplayTime -= frameTime();
     if (GarageAnalytics::gameplayTime > 0) return;

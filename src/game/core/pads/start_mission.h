@@ -35,6 +35,7 @@ public:
     float CamRight = 0;
     bool CanCrash = true;
     bool StartAir = false;
+    bool Spotlit = false;  // by the helicopter's spot
 
     // ---- Its looks
 
