@@ -27,6 +27,7 @@ SharedMesh snug(const Mesh& mesh) {
 
 // The map's meshes are large: the one that grew is moved in, so that it is not held twice.
 SharedMesh snugInParts(Mesh mesh) {
+    mesh.joinRepeatedVertices();  // a tenth of a city's corners repeat another
     mesh.sortIntoParts(partSide);
     mesh.vertices.shrink_to_fit();
     mesh.indices.shrink_to_fit();
