@@ -1,6 +1,9 @@
 #include "engine/geometry/mesh.h"
 
+#include <array>
+#include <bit>
 #include <map>
+#include <numeric>
 
 namespace engine {
 
@@ -48,6 +51,41 @@ void Mesh::smoothNormals() {
         for (Vertex* vertex : {&a, &b, &c}) vertex->normal += weightedNormal;
     }
     for (Vertex& vertex : vertices) vertex.normal = unit(vertex.normal);
+}
+
+namespace {
+
+// Bit for bit, so that even -0 and 0 stay apart.
+std::array<std::uint32_t, 12> bitsOf(const Vertex& vertex) {
+    static_assert(sizeof(Vertex) == 12 * sizeof(float));
+    return std::bit_cast<std::array<std::uint32_t, 12>>(vertex);
+}
+
+}  // namespace
+
+// Sorted, alike vertices follow each other; only an order of their numbers is held meanwhile.
+void Mesh::joinRepeatedVertices() {
+    std::vector<std::uint32_t> order(vertices.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const auto bitsAt = [&](std::uint32_t vertex) { return bitsOf(vertices[vertex]); };
+    std::ranges::stable_sort(order, {}, bitsAt);
+    std::vector<std::uint32_t> kept(vertices.size());
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const bool repeats = rank > 0 && bitsAt(order[rank]) == bitsAt(order[rank - 1]);
+        kept[order[rank]] = repeats ? kept[order[rank - 1]] : order[rank];
+    }
+    order = {};
+    std::uint32_t count = 0;
+    for (std::uint32_t vertex = 0; vertex < vertices.size(); ++vertex) {
+        if (kept[vertex] != vertex) {
+            kept[vertex] = kept[kept[vertex]];
+            continue;
+        }
+        vertices[count] = vertices[vertex];
+        kept[vertex] = count++;
+    }
+    vertices.resize(count);
+    for (std::uint32_t& index : indices) index = kept[index];
 }
 
 void Mesh::sortIntoParts(float side) {

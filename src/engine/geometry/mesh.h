@@ -46,6 +46,10 @@ struct Mesh {
     // Gives each vertex the mean normal of the triangles that share it.
     void smoothNormals();
 
+    // Keeps one of each set of vertices that are alike in every way, in their order, which changes
+    // no triangle. For a large mesh merged from many.
+    void joinRepeatedVertices();
+
     // Sorts the triangles by the squares of this side that their middles fall in, seen from
     // above, and makes each square a part. For a large mesh of which a view sees only some.
     void sortIntoParts(float side);

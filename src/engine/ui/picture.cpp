@@ -57,7 +57,7 @@ public:
     const SharedTexture& texture(float scale) {
         const int width = chooseWidth(byWidth_, scale);
         if (const auto made = byWidth_.find(width); made != byWidth_.end()) return made->second;
-        return byWidth_[width] = share(rasterised(width), sampling);
+        return byWidth_[width] = shareDrawn(rasterised(width));
     }
 
     const PlacedPicture& placed(float scale) {
@@ -66,8 +66,7 @@ public:
             return made->second;
         Image image = rasterised(width);
         const std::optional<PlacedPicture> shared = pictureAtlas().place(image);
-        return placedByWidth_[width] =
-                   shared.value_or(PlacedPicture{share(std::move(image), sampling)});
+        return placedByWidth_[width] = shared.value_or(PlacedPicture{shareDrawn(std::move(image))});
     }
 
     void dropLargeTextures() {
@@ -95,6 +94,15 @@ private:
         if (near != made.end() && near->first <= width * mostShrinking) return near->first;
         // A picture that is shown at several sizes may be growing, so it is given room to grow.
         return made.empty() ? width : widthAt(scale * std::sqrt(mostShrinking));
+    }
+
+    // A drawing's pixels never change, and are only drawn with, so the renderer may keep a large
+    // one's alone: it is let go with its scene.
+    static SharedTexture shareDrawn(Image image) {
+        const bool large = image.width() * image.height() > largeArea;
+        SharedTexture texture = share(std::move(image), sampling);
+        if (large) texture->leaveToRenderer();
+        return texture;
     }
 
     Image rasterised(int width) const {

@@ -78,5 +78,39 @@ TEST_F(SlightThings, AWireStopsWhatFliesIntoItAtSpeed) {
     }
 }
 
+// Each layer holds its props' triangles, the skyline only the large ones, and none has room to
+// spare: a map's meshes are large.
+TEST(Districts, HoldEachLayersTrianglesAndNoSpareRoom) {
+    const Prop tower{.walls = block({20, 40, 20}, palette::white),
+                     .trim = block({2, 1, 2}, palette::black),
+                     .clutter = block({1, 1, 1}, palette::red)};
+    const Prop shed{.body = block({4, 3, 4}, palette::white),
+                    .clutter = block({0.5f, 2, 0.5f}, palette::red)};
+    const Districts merged =
+        mergeIntoDistricts({tower, shed.at({50, 0, 0}), tower.at({300, 0, 0})});
+
+    const std::size_t face = block({1, 1, 1}, palette::white).triangleCount();
+    const struct {
+        int layer;
+        std::size_t triangles;
+        std::size_t onSkyline;
+    } expected[] = {{layers::plain, 3 * face, 2 * face},
+                    {layers::largeProps, 2 * face, 0},
+                    {layers::smallProps, 3 * face, 0}};
+    ASSERT_EQ(merged.all.size(), std::size(expected));
+    for (const auto& [layer, triangles, onSkyline] : expected) {
+        SCOPED_TRACE(layer);
+        const auto district = std::ranges::find(merged.all, layer, &District::layer);
+        ASSERT_NE(district, merged.all.end());
+        EXPECT_EQ(district->mesh->triangleCount(), triangles);
+        EXPECT_EQ(district->skyline ? district->skyline->triangleCount() : 0, onSkyline);
+        for (const SharedMesh& mesh : {district->mesh, district->skyline}) {
+            if (!mesh) continue;
+            EXPECT_EQ(mesh->vertices.capacity(), mesh->vertices.size());
+            EXPECT_EQ(mesh->indices.capacity(), mesh->indices.size());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace content

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/geometry/height_field.h"
 #include "engine/geometry/mesh.h"
 #include "engine/math/curve.h"
@@ -98,6 +100,31 @@ TEST(Meshes, SortIntoPartsThatHoldEachTriangleOnce) {
     const Mesh copy = mesh;
     mesh.add(copy);
     EXPECT_FALSE(mesh.isParted());
+}
+
+// Two squares side by side, each of its own four corners: the two on the seam that are alike in
+// every way become one, and no triangle changes.
+TEST(Meshes, JoinOnlyTheVerticesThatAreAlikeInEveryWay) {
+    Mesh mesh;
+    for (const float x : {0.0f, 1.0f}) {
+        const Color seam = x == 0 ? colors::white : colors::red;
+        const auto first = mesh.addVertex({{x, 0, 0}});
+        mesh.addVertex({{x + 1, 0, 0}, {0, 1, 0}, {0, 0}, x == 0 ? colors::white : seam});
+        mesh.addVertex({{x + 1, 0, 1}, {0, 1, 0}, {0, 0}, seam});
+        mesh.addVertex({{x, 0, 1}, {0, 1, 0}, {0, x == 0 ? 0.0f : -0.0f}});
+        mesh.addQuad(first, first + 1, first + 2, first + 3);
+    }
+    const Mesh before = mesh;
+    mesh.joinRepeatedVertices();
+    // The second square's first corner is the first's second; the others differ in colour or sign.
+    EXPECT_EQ(mesh.vertices.size(), before.vertices.size() - 1);
+    ASSERT_EQ(mesh.indices.size(), before.indices.size());
+    for (std::size_t corner = 0; corner < mesh.indices.size(); ++corner) {
+        SCOPED_TRACE(corner);
+        const Vertex& was = before.vertices[before.indices[corner]];
+        const Vertex& is = mesh.vertices[mesh.indices[corner]];
+        EXPECT_EQ(std::memcmp(&was, &is, sizeof(Vertex)), 0);
+    }
 }
 
 TEST(HeightFields, FollowTheirTriangles) {

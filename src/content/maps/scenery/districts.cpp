@@ -27,21 +27,78 @@ SharedMesh snug(const Mesh& mesh) {
 
 // The map's meshes are large: the one that grew is moved in, so that it is not held twice.
 SharedMesh snugInParts(Mesh mesh) {
+    mesh.joinRepeatedVertices();  // a tenth of a city's corners repeat another
     mesh.sortIntoParts(partSide);
     mesh.vertices.shrink_to_fit();
     mesh.indices.shrink_to_fit();
     return share(std::move(mesh));
 }
 
+bool isOnSkyline(int layer, const Bounds& bounds) {
+    const Vec3 size = bounds.size();
+    return layer == farLayer && std::max({size.x, size.y, size.z}) > smallestOnSkyline;
+}
+
+// What some meshes will hold once merged.
+struct Room {
+    std::size_t vertices = 0, indices = 0;
+
+    void add(const Room& other) {
+        vertices += other.vertices;
+        indices += other.indices;
+    }
+
+    void makeIn(Mesh& mesh) const {
+        mesh.vertices.reserve(vertices);
+        mesh.indices.reserve(indices);
+    }
+};
+
+struct Rooms {
+    Room all, skyline;
+};
+
+// The shapes of a prop that are merged into each layer, together.
+void forEachLayer(const Prop& prop, auto visit) {
+    visit({&prop.walls, &prop.body}, farLayer);
+    visit({&prop.trim}, middleLayer);
+    visit({&prop.clutter}, nearLayer);
+}
+
+std::map<int, Rooms> roomsFor(const std::vector<Prop>& props) {
+    std::map<int, Rooms> rooms;
+    for (const Prop& prop : props) {
+        forEachLayer(prop, [&](std::initializer_list<const Shape*> shapes, int layer) {
+            Room room;
+            Bounds bounds;
+            for (const Shape* shape : shapes) {
+                room.add({shape->vertices.size(), shape->indices.size()});
+                bounds.include(shape->bounds());
+            }
+            if (room.vertices == 0) return;
+            rooms[layer].all.add(room);
+            if (isOnSkyline(layer, bounds)) rooms[layer].skyline.add(room);
+        });
+    }
+    return rooms;
+}
+
+// Each layer's meshes are given all their room before the first prop goes in. Grown bit by bit,
+// each would hold up to twice what it needs, and for a moment three times, while it moves.
 class Merger {
 public:
-    void add(const Shape& shape, int layer) {
-        if (shape.vertices.empty()) return;
-        Meshes& meshes = layers_[layer];
-        meshes.all += shape;
-        const Vec3 size = shape.bounds().size();
-        if (layer == farLayer && std::max({size.x, size.y, size.z}) > smallestOnSkyline)
-            meshes.skyline += shape;
+    explicit Merger(const std::vector<Prop>& props) {
+        for (const auto& [layer, room] : roomsFor(props)) {
+            room.all.makeIn(layers_[layer].all);
+            room.skyline.makeIn(layers_[layer].skyline);
+        }
+    }
+
+    // As forEachLayer() has it.
+    void add(const Prop& prop) {
+        add(prop.walls + withoutPattern(prop.body), farLayer);
+        add(withoutPattern(prop.trim), middleLayer);
+        add(withoutPattern(prop.clutter), nearLayer);
     }
 
     std::vector<District> finish() {
@@ -61,6 +118,13 @@ private:
     struct Meshes {
         Shape all, skyline;
     };
+
+    void add(const Shape& shape, int layer) {
+        if (shape.vertices.empty()) return;
+        Meshes& meshes = layers_[layer];
+        meshes.all += shape;
+        if (isOnSkyline(layer, shape.bounds())) meshes.skyline += shape;
+    }
 
     std::map<int, Meshes> layers_;
 };
@@ -96,12 +160,10 @@ void addAll(const Mesh& hull, Mesh& obstacles) {
 }  // namespace
 
 Districts mergeIntoDistricts(const std::vector<Prop>& props) {
-    Merger merger;
+    Merger merger(props);
     Mesh landable, obstacles;
     for (const Prop& prop : props) {
-        merger.add(prop.walls + withoutPattern(prop.body), farLayer);
-        merger.add(withoutPattern(prop.trim), middleLayer);
-        merger.add(withoutPattern(prop.clutter), nearLayer);
+        merger.add(prop);
         for (const Shape* solid : {&prop.walls, &prop.body, &prop.trim})
             sortBySlope(*solid, landable, obstacles);
         addAll(prop.hull, obstacles);

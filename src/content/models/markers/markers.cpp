@@ -22,6 +22,8 @@ Model pad(const std::string& picture) {
     static const SharedMesh top = share(disc(padRadius, padSides).at({0, padHeight, 0}));
     static const SharedMesh edge = share(padEdge());
     const SharedTexture paint = share(*Image::fromSvg(readAsset(picture)), {.repeats = false});
+    // The renderer then keeps it through the scenes without pads too, but a flight holds it once.
+    paint->leaveToRenderer();
     return {
         .surfaces = {{top, makeMaterial(
                                {.texture = paint, .glow = {0.12f, 0.12f, 0.12f}, .depthBias = 4})},
