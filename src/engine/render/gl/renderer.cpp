@@ -20,7 +20,7 @@ constexpr float depthStepsPerBias = 4;
 // left behind. More than a flight ever has in use at once, and few enough to cost little.
 constexpr int batchesToRecycle = 32;
 // New ways of drawing warmed up in a frame that does not warm up all. With an empty cache on disk,
-// each costs a software driver some 20 ms.
+// each costs a software driver some 40 to 200 ms.
 constexpr int warmUpsPerFrame = 1;
 
 bool mentions(GLenum description, std::string_view word) {
@@ -114,7 +114,7 @@ Renderer::~Renderer() {
 
 // Drivers finish a program only when it first draws, so each sample draws a speck, into what the
 // cameras draw into: a software driver makes a program anew for each kind of picture. Textures
-// are uploaded on the way. Each costs some 20 ms in software when the driver's cache on disk does
+// are uploaded on the way. Each costs 40 to 200 ms in software when the driver's cache on disk does
 // not have it, so after a scene's first frame they are spread over the frames, and what a mission
 // or a spot will need is warmed in those before it.
 bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
