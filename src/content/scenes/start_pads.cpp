@@ -60,7 +60,7 @@ void applyConditions(StartMission& pad, const MissionDefinition& mission) {
     pad.CamUpY = mission.camera.aimHeight;
     pad.CamRight = mission.camera.aimRight;
     pad.CanCrash = mission.canCrash;
-    pad.Spotlit = mission.atNight;
+    pad.Spotlit = mission.spotlit;
 }
 
 StartMission& addStartPad(Object& missions, const Map& map, const PadSite& site) {

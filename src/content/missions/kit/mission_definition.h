@@ -22,7 +22,7 @@ struct MissionDefinition {
     float topSpeed = 0;  // 0 keeps the helicopter's own
     MissionCamera camera;
     bool canCrash = true;
-    bool atNight = false;  // by the light of the helicopter's spot
+    bool spotlit = false;  // by the light of the helicopter's spot
     std::function<void(MissionBuilder&)> build;
 };
 

@@ -68,7 +68,7 @@ MissionDefinition truckInTheNight() {
             .startsInAir = true,
             .topSpeed = 32,
             .camera = pursuitCamera,
-            .atNight = true,
+            .spotlit = true,
             .build = buildNightSearch};
 }
 

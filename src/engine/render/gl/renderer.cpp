@@ -126,10 +126,11 @@ bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     setUp({0, 0, 1, 1}, {}, speck);
     for (Draw sample : samples) {
         bindTextures(sample);
-        if (warm_.contains(Specialisation::of(sample, spotIsOn))) continue;
+        const Specialisation kind = Specialisation::of(sample, spotIsOn);
+        if (warm_.contains(kind)) continue;
         if (warmUpsLeft_ == 0) return false;
         --warmUpsLeft_;
-        warm_.insert(Specialisation::of(sample, spotIsOn));
+        warm_.insert(kind);
         sample.indexCount = speck.indices.size();
         submit(sample, spotIsOn);
     }
