@@ -87,9 +87,9 @@ private:
     std::vector<Draw> postponedSky_;
     std::vector<std::uint32_t> postponedPicks_;  // the indices of its draws of parts in view
     std::optional<View> postponedFrom_;
-    bool warmedUpForSpot_ = false;
-    bool foresawSpot_ = false;
-    bool spotForeseen_ = false;
+    bool warmedUpForSpot_ = false;  // the last frame's spot shone
+    bool foresawSpot_ = false;      // the last frame warmed the spot's programs ahead of it
+    bool spotForeseen_ = false;     // asked for by foreseeSpot(), for the next frame
     bool sceneBegins_ = false;
 };
 
