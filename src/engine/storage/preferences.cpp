@@ -1,6 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <utility>
+
 #include "engine/storage/preference_file.h"
+#include "engine/storage/preference_writer.h"
 
 namespace engine {
 
@@ -8,8 +11,9 @@ Preferences::Preferences(const std::string& folder) : Preferences(folder, system
 
 Preferences::Preferences(const std::string& folder, Disk& disk) {
     if (folder.empty()) return;
-    file_ = std::make_unique<PreferenceFile>(folder, disk);
-    values_ = file_->load();
+    auto file = std::make_unique<PreferenceFile>(folder, disk);
+    values_ = file->load();
+    writer_ = std::make_unique<PreferenceWriter>(std::move(file));
 }
 
 Preferences::~Preferences() = default;
@@ -59,12 +63,15 @@ void Preferences::clear() {
 }
 
 void Preferences::endFrame() {
-    if (saveWanted_) writeNow();
+    if (!std::exchange(saveWanted_, false) || !writer_) return;
+    writer_->write(values_);
 }
 
 void Preferences::writeNow() {
     saveWanted_ = false;
-    if (file_) file_->store(values_);
+    if (!writer_) return;
+    writer_->write(values_);
+    writer_->finish();
 }
 
 }  // namespace engine

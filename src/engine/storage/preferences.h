@@ -1,8 +1,9 @@
 // The player's settings and progress: integers, numbers and texts under flat keys, kept as one JSON
 // object in the data folder. A value that is missing, or is of another type, reads as the fallback.
 //
-// Setting a value changes memory only. It reaches the disk at the end of a frame in which `save`
-// was called, together with all that frame's changes, and whenever the application pauses or quits.
+// Setting a value changes memory only. At the end of a frame in which `save` was called, it goes
+// with all that frame's changes to be written on another thread, as the disk may keep a frame
+// waiting; whenever the application pauses or quits, it is written before the game goes on.
 #pragma once
 
 #include <map>
@@ -16,7 +17,7 @@
 namespace engine {
 
 class Disk;
-class PreferenceFile;
+class PreferenceWriter;
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
@@ -44,14 +45,14 @@ public:
 
     // Honours the frame's calls of `save`.
     void endFrame();
-    // Writes at once, if anything differs from what the disk holds.
+    // Returns once all is written, if anything differs from what the disk holds.
     void writeNow();
 
 private:
     template <class Value>
     Value valueOr(std::string_view key, Value fallback) const;
 
-    std::unique_ptr<PreferenceFile> file_;
+    std::unique_ptr<PreferenceWriter> writer_;
     PreferenceValues values_;
     bool saveWanted_ = false;
 };

@@ -14,15 +14,14 @@
 namespace engine {
 namespace {
 
-// Each save changes many values together, and then says that it is done.
+// Each save changes many values together, and says that it is done once it is on the disk.
 [[noreturn]] void saveForEver(const std::string& folder, volatile int& lastSaved) {
     Preferences store(folder);
     for (int save = store.integer("first") + 1;; ++save) {
         store.setInteger("first", save);
         store.setText("middle", std::string(5000 + save % 7 * 1000, 'x'));
         store.setInteger("second", save);
-        store.save();
-        store.endFrame();
+        store.writeNow();
         lastSaved = save;
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
 #include <fstream>
+#include <latch>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +48,29 @@ private:
 
     int goodCalls_;
     Failure failure_;
+};
+
+// Holds its first sync until let go, as a busy disk keeps a writer waiting, and keeps what was
+// written.
+class HeldDisk : public Disk {
+public:
+    bool sync(File file) override {
+        if (!std::exchange(heldOnce_, true)) {
+            held.count_down();
+            letGo.wait();
+        }
+        return Disk::sync(file);
+    }
+    bool write(File file, std::string_view bytes) override {
+        written.emplace_back(bytes);
+        return Disk::write(file, bytes);
+    }
+
+    std::latch held{1}, letGo{1};
+    std::vector<std::string> written;
+
+private:
+    bool heldOnce_ = false;
 };
 
 class StoredPreferences : public testing::Test {
@@ -108,6 +133,22 @@ TEST_F(StoredPreferences, AFramesChangesAreWrittenTogetherAtItsEndIfItSaved) {
         stored.endFrame();
     }
     EXPECT_EQ(storedStars(), 4);
+}
+
+TEST_F(StoredPreferences, AFrameDoesNotWaitForTheDiskAndOnlyTheNewestValuesAreWritten) {
+    HeldDisk disk;
+    {
+        Preferences stored(folder.path(), disk);
+        for (const int stars : {1, 2, 3}) {
+            stored.setInteger("stars", stars);
+            stored.save();
+            stored.endFrame();
+            if (stars == 1) disk.held.wait();
+        }
+        disk.letGo.count_down();
+    }
+    EXPECT_EQ(storedStars(), 3);
+    EXPECT_THAT(disk.written, testing::Not(testing::Contains(testing::HasSubstr(": 2"))));
 }
 
 TEST_F(StoredPreferences, AFailureAtAnyStepOfWritingLeavesTheOldFileAndIsReported) {
