@@ -48,6 +48,20 @@ TEST_F(NewPlayer, WhoTouchesNothingIsTakenThroughTheLessonsAndLeftHovering) {
     EXPECT_TRUE(findObject("LeftPad") && findObject("RightPad") && findObject("CenterPad"));
 }
 
+TEST_F(NewPlayer, SeesTheLessonsHandOnlyWhileThePlayGoesOn) {
+    enterMap(driver);
+    driver.tap({600, 300});
+    driver.tap({600, 300});
+    driver.run(1);
+    ASSERT_TRUE(findObject("Hand"));
+    driver.press(Button::back);
+    driver.run(0.5);
+    EXPECT_FALSE(findObject("Hand")) << "it would point at the pause's buttons";
+    driver.press(Button::back);
+    driver.runFrames(1);
+    EXPECT_TRUE(findObject("Hand"));
+}
+
 TEST_F(NewPlayer, BanksABonusStarOnlyOnce) {
     const Vec3 star = content::coast::map().bonusStars[7].position;
     for (int launch = 0; launch < 2; ++launch) {

@@ -56,9 +56,10 @@ void Tutorial::beforeFirstFrame() {
     partners_.myWrite->InstructionBegin();
 }
 
-// The lessons rest behind the pause, win and loss panels, whose clicks are not meant for them.
+// The lessons rest behind the pause, win and loss panels, whose clicks are not meant for them, and
+// the hand, drawn over all panels, would point at their buttons.
 void Tutorial::onFrame() {
-    if (!isActive || !isPlaying()) return;
+    if (!isActive || !isPlaying()) return guiHand->object().setActive(false);
     if (Step <= overview && input().pointer().pressed) nextLesson();
     count0 += frameTime();
     runLesson();
@@ -103,10 +104,8 @@ void Tutorial::tell(const std::string& text, float delay, float seconds) {
 }
 
 void Tutorial::teach(const std::string& text, ScreenPicture& pad, bool used) {
-    if (once) {
-        pad.object().setActive(true);
-        guiHand->object().setActive(true);
-    }
+    if (once) pad.object().setActive(true);
+    guiHand->object().setActive(true);
     say(text, lessonDelay);
     const Vec2 hand = handPosition(pad);
     guiHand->pixelRect = {hand.x, hand.y, handW, handH};
