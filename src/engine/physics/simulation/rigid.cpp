@@ -182,7 +182,8 @@ void Rigid::applyForces(float seconds) {
     startOfMove_ = bullet_.getCenterOfMassPosition();
     if (vehicle_ && vehicle_->hasNewOrders()) bullet_.activate();
     if (isMoving()) {
-        const Vec3 acceleration = force / def.mass - worldUp * (def.gravity ? gravity : 0);
+        const float pull = def.gravity ? gravity + def.extraGravity : 0;
+        const Vec3 acceleration = force / def.mass - worldUp * pull;
         const btVector3 velocity = bullet_.getLinearVelocity() + toBullet(acceleration) * seconds;
         bullet_.setLinearVelocity(velocity * keptUnder(def.drag, seconds));
         bullet_.applyTorqueImpulse(toBullet(torque) * seconds);
