@@ -36,6 +36,10 @@ void Body::setGravity(bool felt) {
     rigid_->def.gravity = felt;
 }
 
+void Body::setExtraGravity(float acceleration) {
+    rigid_->def.extraGravity = acceleration;
+}
+
 float Body::drag() const {
     return rigid_->def.drag;
 }

@@ -28,6 +28,9 @@ struct BodyDef {
     float drag = 0;
     float angularDrag = 0.05f;
     bool gravity = true;
+    // A further pull down, in m/s², felt with gravity, for what must look heavier than it falls.
+    // Unlike a push from the game in every step, it lets a body at rest fall asleep.
+    float extraGravity = 0;
     bool kinematic = false;
     // While kinematic, takes along what hangs from it, so that a sharp move does not fling it.
     bool dampsSway = false;
@@ -51,6 +54,7 @@ public:
     void setAngularDrag(float drag);
     bool feelsGravity() const;
     void setGravity(bool felt);
+    void setExtraGravity(float acceleration);
 
     bool isKinematic() const;
     void setKinematic(bool kinematic);

@@ -69,6 +69,17 @@ TEST_F(BodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
     EXPECT_LT(crate.position().y, -3);
 }
 
+TEST_F(BodyTest, ExtraGravityPullsHarderAndStillLetsABodyAtRestSleep) {
+    floor();
+    Body& plain = box("plain", {0, 20, 0}).add<Body>();
+    Body& heavy = box("heavy", {5, 20, 0}).add<Body>({.extraGravity = 8});
+    run(1);
+    EXPECT_NEAR(heavy.velocity().y - plain.velocity().y, -8, 0.05);
+    run(5);
+    EXPECT_NEAR(heavy.object().position().y, 0.5f, 0.02);
+    EXPECT_TRUE(heavy.isAsleep());
+}
+
 // A box that only comes near the ground, tilted or not, on ground that is moved, turned, stretched
 // or off its centre, must still land on it, not in it.
 TEST_F(BodyTest, BoxesLandOnGroundWhereverItLies) {

@@ -35,22 +35,21 @@ bool hasTriangleWithin(const btCollisionObject& mesh, const btDbvtVolume& region
 bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObject& mesh) {
     const btCollisionShape* shape = mesh.getCollisionShape();
     if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+    if (clearances_.size() > mostRemembered) clearances_.clear();
+    const Pair pair{&body, static_cast<const Volume*>(shape->getUserPointer())->id};
+    const auto found = clearances_.find(pair);
+    const bool same = found != clearances_.end() && found->second.shape == shape &&
+                      found->second.pose == mesh.getWorldTransform();
+    // Waiting, it need not know how near the body is.
+    if (same && !found->second.isClear && found->second.waitingSteps-- > 0) return false;
+
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
     const float reach =
         body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
         shape->getMargin() + spareReach;
     btDbvtVolume near = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
     near.Expand(btVector3(reach, reach, reach));
-
-    if (clearances_.size() > mostRemembered) clearances_.clear();
-    const Pair pair{&body, static_cast<const Volume*>(shape->getUserPointer())->id};
-    const auto found = clearances_.find(pair);
-    if (found != clearances_.end()) {
-        Clearance& known = found->second;
-        const bool same = known.shape == shape && known.pose == mesh.getWorldTransform();
-        if (same && !known.isClear && known.waitingSteps-- > 0) return false;
-        if (same && known.isClear && known.room.Contain(near)) return true;
-    }
+    if (same && found->second.isClear && found->second.room.Contain(near)) return true;
     btDbvtVolume room = near;
     room.Expand(btVector3(roomToMove, roomToMove, roomToMove));
     const bool clear = !hasTriangleWithin(mesh, room);

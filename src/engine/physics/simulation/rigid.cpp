@@ -71,7 +71,7 @@ void Rigid::enterWorld(btDiscreteDynamicsWorld& world) {
     bullet_.setCenterOfMassTransform(def.kinematic ? bullet_.getWorldTransform() *
                                                          shiftBy(centreOfMass_ - oldCentre)
                                                    : frameFromObject());
-    bullet_.forceActivationState(def.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    bullet_.forceActivationState(ACTIVE_TAG);
     bullet_.setDeactivationTime(0);
 
     using Filter = btBroadphaseProxy;
@@ -129,6 +129,8 @@ void Rigid::followObject(float seconds) {
 void Rigid::followAsKinematic(float seconds) {
     const btTransform from = bullet_.getWorldTransform();
     const btTransform to = placedByGame_ ? frameFromObject() : from;
+    // One that has stood still for a while sleeps, as Bullet then leaves its bounds alone.
+    if (placedByGame_) bullet_.activate(true);
     bullet_.setWorldTransform(to);
     velocityChange_.setZero();
     const float way = from.getOrigin().distance(to.getOrigin());
@@ -182,7 +184,8 @@ void Rigid::applyForces(float seconds) {
     startOfMove_ = bullet_.getCenterOfMassPosition();
     if (vehicle_ && vehicle_->hasNewOrders()) bullet_.activate();
     if (isMoving()) {
-        const Vec3 acceleration = force / def.mass - worldUp * (def.gravity ? gravity : 0);
+        const float pull = def.gravity ? gravity + def.extraGravity : 0;
+        const Vec3 acceleration = force / def.mass - worldUp * pull;
         const btVector3 velocity = bullet_.getLinearVelocity() + toBullet(acceleration) * seconds;
         bullet_.setLinearVelocity(velocity * keptUnder(def.drag, seconds));
         bullet_.applyTorqueImpulse(toBullet(torque) * seconds);

@@ -42,9 +42,10 @@ void Vehicle::remove(WheelCollider& wheel) {
 // wheels nor the body cost anything until new orders or a touch wake it.
 void Vehicle::drive(float seconds) {
     if (wheels_.empty()) return;
+    const btTransform body = toBullet(chassis_.owner().object().pose());
     for (int i = 0; WheelCollider * wheel : wheels_) {
         orders_[i] = ordersOf(*wheel);
-        command(*wheel, bullet_.getWheelInfo(i++), seconds);
+        command(*wheel, body, bullet_.getWheelInfo(i++), seconds);
     }
     footing_.beginStep();
     bullet_.updateVehicle(seconds);
@@ -64,8 +65,8 @@ Vehicle::Orders Vehicle::ordersOf(const WheelCollider& wheel) {
     return {.motor = wheel.motorTorque, .brake = wheel.brakeTorque, .steer = wheel.steerAngle};
 }
 
-void Vehicle::command(const WheelCollider& wheel, btWheelInfo& info, float seconds) const {
-    const btTransform body = toBullet(chassis_.owner().object().pose());
+void Vehicle::command(const WheelCollider& wheel, const btTransform& body, btWheelInfo& info,
+                      float seconds) const {
     info.m_chassisConnectionPointCS =
         body.invXform(toBullet(wheel.object().position())) - chassis_.centreOfMass();
     info.m_steering = toRadians(wheel.steerAngle);

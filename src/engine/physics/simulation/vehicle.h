@@ -34,7 +34,9 @@ private:
     };
 
     static Orders ordersOf(const WheelCollider& wheel);
-    void command(const WheelCollider& wheel, btWheelInfo& info, float seconds) const;
+    // The body's frame is its object's.
+    void command(const WheelCollider& wheel, const btTransform& body, btWheelInfo& info,
+                 float seconds) const;
     void report(WheelCollider& wheel, const btWheelInfo& info) const;
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;

@@ -63,8 +63,17 @@ void CanMagnet::RemoveCarAIScript() {
     }
 }
 
+// The body's own, so that a load at rest falls asleep. Something carried may have no body.
 void CanMagnet::onStep() {
-    if (!isConnect) object().get<Body>()->accelerate(-worldUp * extraGravity);
+    setWeight(isConnect ? 0 : extraGravity);
+}
+
+void CanMagnet::onDisable() {
+    setWeight(0);
+}
+
+void CanMagnet::setWeight(float pull) const {
+    if (const Ref<Body> body = object().get<Body>()) body->setExtraGravity(pull);
 }
 
 void CanMagnet::onFrame() {

@@ -29,6 +29,7 @@ public:
     float countBeforeConnect = 0;  // seconds until it can be taken again
 
     void onStep() override;
+    void onDisable() override;
     void onFrame() override;
     void onTriggerBegin(Collider& other) override;
     void onTriggerEnd(Collider& other) override;
@@ -42,6 +43,8 @@ public:
 
 private:
     void tint(Color color) const;
+    // Beyond gravity, in m/s².
+    void setWeight(float pull) const;
 
     Ref<Joint> grip_;
 };
