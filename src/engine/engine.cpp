@@ -71,7 +71,9 @@ void Engine::runFrame(double realSeconds) {
 }
 
 void Engine::draw() {
-    if (graphics().hasWindow()) graphics().render(userInterface().overlay());
+    if (!graphics().hasWindow()) return;
+    world().runBeforeDrawing();
+    graphics().render(userInterface().overlay());
 }
 
 void Engine::setPaused(bool paused) {

@@ -14,9 +14,10 @@ constexpr LayerMask surfaces =
     maskOf(layers::ground, layers::obstacle, layers::structure, layers::water);
 constexpr float longestDrop = 40;
 
+// Nothing in the game asks where a shadow lies, so it is looked for only when it is drawn.
 class PlumbShadow : public Component {
 public:
-    void afterFrame() override {
+    void beforeDrawing() override {
         const Pose caster = object().parent()->drawnPose();
         const auto hit = physics().cast(
             {.from = caster.position + worldUp * 0.3f, .length = longestDrop, .layers = surfaces});

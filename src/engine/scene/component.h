@@ -26,6 +26,7 @@ enum class Callback : std::uint8_t {
     frame,
     afterFrame,
     draw,
+    beforeDrawing,
     application,
     moved,
     contactBegin,
@@ -83,6 +84,9 @@ public:
     virtual void onFrame() {}
     virtual void afterFrame() {}
     virtual void onDraw(Painter&) {}
+    // Only in a frame whose picture is made, just before it is: for work that the picture alone
+    // needs, such as finding where a shadow falls. It must change nothing that the game reads.
+    virtual void beforeDrawing() {}
 
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
@@ -162,6 +166,7 @@ constexpr CallbackSet callbacksOf() {
     set.set(Callback::frame, overrides(&T::onFrame));
     set.set(Callback::afterFrame, overrides(&T::afterFrame));
     set.set(Callback::draw, overrides(&T::onDraw));
+    set.set(Callback::beforeDrawing, overrides(&T::beforeDrawing));
     set.set(Callback::application,
             overrides(&T::onApplicationPause) || overrides(&T::onApplicationQuit));
     set.set(Callback::moved, overrides(&T::onMoved));

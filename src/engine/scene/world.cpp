@@ -61,8 +61,8 @@ void World::wake(std::vector<Component*> components) {
 }
 
 void World::enlist(Component& component) {
-    for (CallList* list :
-         {&firstFrames_, &steps_, &frames_, &afterFrames_, &drawings_, &applicationEvents_}) {
+    for (CallList* list : {&firstFrames_, &steps_, &frames_, &afterFrames_, &drawings_,
+                           &beforeDrawings_, &applicationEvents_}) {
         list->add(component);
     }
 }
@@ -95,6 +95,12 @@ void World::runFrame() {
 void World::runDrawing(const std::function<void(Component&)>& draw) {
     runFirstFrames();
     drawings_.visit(draw);
+}
+
+void World::runBeforeDrawing() {
+    beforeDrawings_.visit([](Component& component) {
+        if (!component.has(Callback::firstFrame)) component.beforeDrawing();
+    });
 }
 
 void World::announcePause(bool paused) {

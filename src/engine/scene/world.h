@@ -43,6 +43,8 @@ public:
     // The frame callbacks, delayed calls and routines, then the after-frame callbacks.
     void runFrame();
     void runDrawing(const std::function<void(Component&)>& draw);
+    // Before a picture is made. It starts no component, so a run goes the same drawn or not.
+    void runBeforeDrawing();
     void destroyDoomed();
 
     void announcePause(bool paused);
@@ -80,6 +82,7 @@ private:
     CallList frames_{Callback::frame};
     CallList afterFrames_{Callback::afterFrame};
     CallList drawings_{Callback::draw};
+    CallList beforeDrawings_{Callback::beforeDrawing};
     CallList applicationEvents_{Callback::application};
     Scheduler scheduler_;
 

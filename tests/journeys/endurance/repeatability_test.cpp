@@ -49,9 +49,10 @@ Trace traceOf(Run run) {
     return trace;
 }
 
-// Among traffic with the bucket, and in gusts with lightning.
+// Among traffic with the bucket, and in gusts with lightning; with the rocket pod's beam, and with
+// the magnet's shadow, which are worked out only for a picture.
 TEST(TwoRuns, WithTheSameSeedAndInputAgreeAtEveryStepDrawnOrNot) {
-    for (const int mission : {5, 16}) {
+    for (const int mission : {5, 16, 6, 9}) {
         const Trace first = traceOf({mission});
         ASSERT_GT(first.size(), 900u);
         EXPECT_TRUE(traceOf({.mission = mission, .drawn = true}) == first) << "mission " << mission;

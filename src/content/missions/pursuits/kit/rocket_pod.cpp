@@ -84,12 +84,13 @@ void buildRocket(Object& root) {
 }
 
 // Seen from behind and above, a sight is true at one distance only. The beam shows the whole line
-// of fire, and turns green where a rocket would score.
+// of fire, and turns green where a rocket would score. It aims nothing, so it is worked out only
+// for a picture.
 class AimingBeam : public Component {
 public:
     explicit AimingBeam(Object& pod) : pod_(pod) {}
 
-    void afterFrame() override {
+    void beforeDrawing() override {
         constexpr float reach = 140;
         constexpr LayerMask targets = maskOf(layers::rocketTarget, layers::armouredTarget);
         constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
