@@ -140,7 +140,7 @@ TEST_F(Rendering, SunSpotAndFog) {
     EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 0, 0}));
 
     sun.setEnabled(false);
-    createObject("Spot").add<Light>(
+    Light& spot = createObject("Spot").add<Light>(
         {.kind = LightKind::spot, .color = colors::green, .intensity = 1, .coneAngle = 20});
     const Vec3 outsideTheCone = ahead + Vec3(2, 0, 0);
     EXPECT_THAT(seenAt(ahead), looksLike(colors::green));
@@ -148,6 +148,12 @@ TEST_F(Rendering, SunSpotAndFog) {
 
     atmosphere().fogDensity = 1 / length(outsideTheCone);
     EXPECT_THAT(seenAt(outsideTheCone), looksLike({0, 0, 1 - std::exp(-1.0f)}));
+
+    // The shaders take the spot's place from the eye's.
+    atmosphere().fogDensity = 0;
+    spot.object().setPosition(outsideTheCone - ahead);
+    EXPECT_THAT(seenAt(outsideTheCone), looksLike(colors::green));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
 }
 
 TEST_F(Rendering, CamerasStackByDepthAndKeepToTheirLayers) {
