@@ -148,6 +148,7 @@ void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOn
                     const Camera* next) {
     const Pass pass = passOf(camera, lighting);
     queue_.clear();
+    queue_.setSpotReach(lighting.spotReachFrom(pass.view.eye()));
     for (Drawable& drawable : Drawable::all())
         if (drawable.isSeenBy(camera, pass.view))
             drawable.queue(queue_, pass.view, camera.reachOn(drawable.object().layer));

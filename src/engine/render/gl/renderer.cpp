@@ -89,10 +89,9 @@ void setFaces(const Draw& draw, bool upright) {
 // without it, which costs less for each pixel: the city seen from afar at night. A solid draw's
 // distance is that of its nearest point, but a blended one's that of its middle.
 bool spotReaches(const Draw& draw, const Pass& pass) {
-    const std::optional<Lighting::Spot>& spot = pass.lighting.spot;
-    if (!spot) return false;
+    if (!pass.lighting.spot) return false;
     return draw.material->transparent() ||
-           draw.distance < distance(spot->position, pass.view.eye()) + spot->range;
+           draw.distance < pass.lighting.spotReachFrom(pass.view.eye());
 }
 
 Material materialOf(const OverlayStyle& style) {
