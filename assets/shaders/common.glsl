@@ -15,9 +15,9 @@ layout(std140) uniform Pass {
     vec4 skyColor;
     vec4 fogColor;
     vec4 fogRates;       // by squared distance: of the haze, and slope and start of the closing wall
-    vec4 spotPosition;   // w: 1 / range squared
-    vec4 spotDirection;  // w: cosine of the angle from the axis to the rim
-    vec4 spotColor;      // w: 1 / width of the soft rim, in cosines
+    vec4 spotFromEye;    // the spot's place less the eye's; w: 1 / range squared
+    vec4 spotAxis;       // both scaled by 1 / the soft rim's width in cosines; w: the rim's cosine
+    vec4 spotColor;
 };
 
 float saturated(float value) {
@@ -53,11 +53,14 @@ vec3 mirroredSky(float height) {
     return mix(fogColor.rgb, skyColor.rgb * min(ambientAbove.rgb * 1.8, 1.0), saturated(height * 2.0));
 }
 
+// Every pixel of a lit surface pays for it while a spot shines, so the ray is never normalised:
+// its two cosines share one inverse length, and the shares are multiplied before the colour.
 vec3 spotLight(vec3 fromEye, vec3 normal) {
-    vec3 ray = fromEye + eyeAndTime.xyz - spotPosition.xyz;
+    vec3 ray = fromEye - spotFromEye.xyz;
     float squared = dot(ray, ray);
-    ray *= inversesqrt(squared);
-    float cone = saturated((dot(ray, spotDirection.xyz) - spotDirection.w) * spotColor.w);
-    float reach = saturated(1.0 - squared * spotPosition.w);
-    return spotColor.rgb * cone * cone * reach * saturated(0.35 - dot(ray, normal));
+    float inverseLength = inversesqrt(squared);
+    float cone = saturated(dot(ray, spotAxis.xyz) * inverseLength - spotAxis.w);
+    float reach = saturated(1.0 - squared * spotFromEye.w);
+    float facing = saturated(0.35 - dot(ray, normal) * inverseLength);
+    return spotColor.rgb * (cone * cone * reach * facing);
 }

@@ -37,6 +37,11 @@ struct Lighting {
     Vec3 sunColor{0};
     Vec3 extraAmbient{0};
     std::optional<Spot> spot;
+
+    // Beyond this distance from the eye the spot lights nothing; without one, it is endless.
+    float spotReachFrom(Vec3 eye) const {
+        return spot ? distance(spot->position, eye) + spot->range : INFINITY;
+    }
 };
 
 inline Vec3 rgbOf(Color color) {

@@ -54,18 +54,27 @@ void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view, Span
     const bool moved = draw.ownToWorld != Mat4(1);
     nearParts_.clear();
     farParts_.clear();
-    float nearestFar = INFINITY;
+    unlitParts_.clear();
+    float nearestFar = INFINITY, nearestUnlit = INFINITY;
     for (const MeshPart& part : mesh.parts) {
         const Bounds placed = moved ? part.bounds.placed(pose) : part.bounds;
         const float distance = placed.distanceTo(view.eye());
         if (!within.holds(distance) || !view.sees(placed)) continue;
-        const bool isFar = twoBands && distance >= farSolidDistance;
-        (isFar ? farParts_ : nearParts_).push_back(&part);
-        if (isFar) nearestFar = std::min(nearestFar, distance);
+        if (!twoBands || distance < farSolidDistance) {
+            nearParts_.push_back(&part);
+        } else if (distance < spotReach_) {
+            farParts_.push_back(&part);
+            nearestFar = std::min(nearestFar, distance);
+        } else {
+            unlitParts_.push_back(&part);
+            nearestUnlit = std::min(nearestUnlit, distance);
+        }
     }
     addParts(draw, nearParts_);
     far.distance = nearestFar;
     addParts(far, farParts_);
+    far.distance = nearestUnlit;
+    addParts(far, unlitParts_);
 }
 
 void DrawQueue::addParts(Draw draw, std::span<const MeshPart* const> parts) {

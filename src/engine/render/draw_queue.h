@@ -60,8 +60,11 @@ public:
     // Of a mesh in parts only those that the view sees, placed by `pose`, which is also the draw's,
     // and whose nearest point lies within `within`. In a software renderer every corner costs, even
     // one outside the screen. The solid parts near the eye and those far off go into a draw each,
-    // so that both keep their place in the order.
+    // so that both keep their place in the order, and the far ones beyond the spot's reach into a
+    // third, which is drawn without it.
     void addSeenParts(Draw draw, const Pose& pose, const View& view, Span within = {});
+    // From the eye; see Lighting::spotReachFrom.
+    void setSpotReach(float distance) { spotReach_ = distance; }
     // Of a lasting mesh, the triangles of these indices.
     void addPicked(Draw draw, std::span<const std::uint32_t> indices);
 
@@ -91,7 +94,8 @@ private:
     std::vector<Draw> draws_;
     Mesh scratch_;
     std::vector<std::uint32_t> picked_;
-    std::vector<const MeshPart*> nearParts_, farParts_;
+    float spotReach_ = INFINITY;
+    std::vector<const MeshPart*> nearParts_, farParts_, unlitParts_;
     std::vector<bool> joined_;
     std::vector<std::size_t> runs_;
 };

@@ -119,13 +119,15 @@ void Graphics::dropCopies() {
 
 // So that compiling stalls no frame in the middle of a flight, each drawable's programs are made
 // ready from the frame in which it first exists, active or not, a few in each frame. Where a spot
-// may come on, its programs are made ready before it does; while it shines, only those.
+// may come on, its programs are made ready before it does; while it shines, the plain ones too,
+// for what lies beyond its reach.
 void Graphics::warmUpNewcomers(const Lighting& lighting) {
     const bool spotIsOn = lighting.spot.has_value();
     const bool spotMayComeOn = !spotIsOn && (std::exchange(spotForeseen_, false) ||
                                              std::ranges::any_of(Light::all(), isSpot));
     const bool spotChanged = std::exchange(warmedUpForSpot_, spotIsOn) != spotIsOn;
     const bool spotNewlyForeseen = !std::exchange(foresawSpot_, spotMayComeOn) && spotMayComeOn;
+    const bool spotMayShine = spotIsOn || spotMayComeOn;
     if (spotChanged || spotNewlyForeseen)
         for (Drawable& drawable : Drawable::all()) drawable.warmedUp_ = false;
     std::vector<Draw> samples;
@@ -135,7 +137,7 @@ void Graphics::warmUpNewcomers(const Lighting& lighting) {
         samples.clear();
         drawable.listSamples(samples);
         drawable.warmedUp_ = renderer_->warmUp(samples, spotIsOn) &&
-                             (!spotMayComeOn || renderer_->warmUp(samples, true));
+                             (!spotMayShine || renderer_->warmUp(samples, !spotIsOn));
         allWarm = drawable.warmedUp_;
         if (!allWarm) break;  // the rest wait for the next frame
     }
@@ -146,6 +148,7 @@ void Graphics::draw(const Camera& camera, const Lighting& lighting, bool firstOn
                     const Camera* next) {
     const Pass pass = passOf(camera, lighting);
     queue_.clear();
+    queue_.setSpotReach(lighting.spotReachFrom(pass.view.eye()));
     for (Drawable& drawable : Drawable::all())
         if (drawable.isSeenBy(camera, pass.view))
             drawable.queue(queue_, pass.view, camera.reachOn(drawable.object().layer));

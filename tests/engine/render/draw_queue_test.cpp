@@ -127,7 +127,8 @@ TEST(DrawQueue, OfAMeshInPartsOnlyThoseInViewArePicked) {
     }
 }
 
-// Four triangles straight ahead of the eye, one part each; the last two among the far solids.
+// Four triangles straight ahead of the eye, one part each; the last two among the far solids, and
+// apart where the spot does not reach the last.
 TEST(DrawQueue, PartsAreTakenWithinTheirSpanAndSplitIntoNearAndFarSolids) {
     Mesh mesh;
     for (const float z : {10.0f, 50.0f, 150.0f, 300.0f})
@@ -139,23 +140,30 @@ TEST(DrawQueue, PartsAreTakenWithinTheirSpanAndSplitIntoNearAndFarSolids) {
     const struct {
         const Material* material;
         Span within;
+        float spotReach;
         std::vector<std::size_t> indexCounts;
         std::vector<int> orders;
     } cases[] = {
-        {&paint, {}, {6, 6}, {drawOrder::solid, drawOrder::farSolid}},
-        {&paint, {20, 200}, {3, 3}, {drawOrder::solid, drawOrder::farSolid}},
-        {&paint, {0, 40}, {3}, {drawOrder::solid}},
-        {&paint, {100, INFINITY}, {6}, {drawOrder::farSolid}},
-        {&glass, {}, {12}, {drawOrder::transparent}},
+        {&paint, {}, INFINITY, {6, 6}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {20, 200}, INFINITY, {3, 3}, {drawOrder::solid, drawOrder::farSolid}},
+        {&paint, {0, 40}, INFINITY, {3}, {drawOrder::solid}},
+        {&paint, {100, INFINITY}, INFINITY, {6}, {drawOrder::farSolid}},
+        {&paint, {}, 200, {6, 3, 3}, {drawOrder::solid, drawOrder::farSolid, drawOrder::farSolid}},
+        {&paint, {}, 60, {6, 6}, {drawOrder::solid, drawOrder::farSolid}},
+        {&glass, {}, 200, {12}, {drawOrder::transparent}},
     };
-    for (const auto& [material, within, indexCounts, orders] : cases) {
-        SCOPED_TRACE(within.from);
+    for (const auto& [material, within, spotReach, indexCounts, orders] : cases) {
+        SCOPED_TRACE(testing::Message() << within.from << " " << spotReach);
         DrawQueue queue;
+        queue.setSpotReach(spotReach);
         queue.addSeenParts({.material = material, .mesh = &parted}, {}, view, within);
         ASSERT_EQ(queue.draws().size(), indexCounts.size());
         for (std::size_t draw = 0; draw < indexCounts.size(); ++draw) {
             EXPECT_EQ(queue.draws()[draw].indexCount, indexCounts[draw]);
             EXPECT_EQ(queue.draws()[draw].order(), orders[draw]);
+        }
+        if (material == &paint && spotReach < INFINITY) {
+            EXPECT_GE(queue.draws().back().distance, spotReach) << "the far draw beyond it";
         }
     }
 }

@@ -140,7 +140,7 @@ TEST_F(Rendering, SunSpotAndFog) {
     EXPECT_THAT(seenAt(ahead), looksLike({0.5f, 0, 0}));
 
     sun.setEnabled(false);
-    createObject("Spot").add<Light>(
+    Light& spot = createObject("Spot").add<Light>(
         {.kind = LightKind::spot, .color = colors::green, .intensity = 1, .coneAngle = 20});
     const Vec3 outsideTheCone = ahead + Vec3(2, 0, 0);
     EXPECT_THAT(seenAt(ahead), looksLike(colors::green));
@@ -148,6 +148,18 @@ TEST_F(Rendering, SunSpotAndFog) {
 
     atmosphere().fogDensity = 1 / length(outsideTheCone);
     EXPECT_THAT(seenAt(outsideTheCone), looksLike({0, 0, 1 - std::exp(-1.0f)}));
+
+    // The shaders take the spot's place from the eye's, and it lights what lies within its range
+    // of it, though further from the eye.
+    atmosphere().fogDensity = 0;
+    spot.object().setPosition(outsideTheCone - ahead);
+    EXPECT_THAT(seenAt(outsideTheCone), looksLike(colors::green));
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+    constexpr float halfWay = 5;
+    spot.range = 8;
+    spot.object().moveBy({0, 0, halfWay});
+    EXPECT_THAT(seenAt(outsideTheCone),
+                looksLike({0, 1 - engine::square(halfWay / spot.range), 0}));
 }
 
 TEST_F(Rendering, CamerasStackByDepthAndKeepToTheirLayers) {

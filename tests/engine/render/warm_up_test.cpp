@@ -80,4 +80,12 @@ TEST_F(WarmUp, ASpotsProgramsAreReadyBeforeItShines) {
     EXPECT_THAT(programsBuilt(1), testing::ElementsAre(0));
 }
 
+// Beyond the spot's reach a draw takes the plain program.
+TEST_F(WarmUp, ANewcomerWhileASpotShinesHasBothProgramsReady) {
+    createObject("Spot").add<Light>({.kind = LightKind::spot});
+    programsBuilt(1);
+    addUnseen(looks[1]);
+    EXPECT_THAT(programsBuilt(3), testing::ElementsAre(1, 1, 0));
+}
+
 }  // namespace

@@ -12,11 +12,13 @@ Vec4 fogRatesOf(float density, float farPlane) {
     return {square(density), 1 / (square(farPlane) * wallSpan), square(fogWallStart) / wallSpan, 0};
 }
 
-void setSpot(PassUniforms& uniforms, const Lighting::Spot& spot) {
+// What every lit pixel would work out alike is worked out here once.
+void setSpot(PassUniforms& uniforms, const Lighting::Spot& spot, Vec3 eye) {
     const float toRim = toRadians(spot.coneAngle) / 2;
-    uniforms.spotPosition = Vec4(spot.position, 1 / square(spot.range));
-    uniforms.spotDirection = Vec4(spot.direction, std::cos(toRim));
-    uniforms.spotColor = Vec4(spot.color, 1 / (std::cos(toRim * spotCore) - std::cos(toRim)));
+    const float rimRate = 1 / (std::cos(toRim * spotCore) - std::cos(toRim));
+    uniforms.spotFromEye = Vec4(spot.position - eye, 1 / square(spot.range));
+    uniforms.spotAxis = Vec4(spot.direction, std::cos(toRim)) * rimRate;
+    uniforms.spotColor = Vec4(spot.color, 0);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ PassUniforms PassUniforms::of(const Pass& pass, bool intoWindow) {
                           .skyColor = Vec4(rgbOf(air.skyColor), 0),
                           .fogColor = Vec4(rgbOf(air.fogColor), 0),
                           .fogRates = fogRatesOf(air.fogDensity, pass.view.lens().farPlane)};
-    if (lighting.spot) setSpot(uniforms, *lighting.spot);
+    if (lighting.spot) setSpot(uniforms, *lighting.spot, pass.view.eye());
     return uniforms;
 }
 

@@ -15,8 +15,8 @@ struct PassUniforms {
     Vec4 skyColor{0};
     Vec4 fogColor{0};
     Vec4 fogRates{0};
-    Vec4 spotPosition{0};
-    Vec4 spotDirection{0};
+    Vec4 spotFromEye{0};
+    Vec4 spotAxis{0};
     Vec4 spotColor{0};
 
     // Into a canvas, or into the window, whose bottom row is first.

@@ -85,6 +85,15 @@ void setFaces(const Draw& draw, bool upright) {
     glFrontFace(mirrored != upright ? GL_CW : GL_CCW);
 }
 
+// A spot adds nothing beyond its range, so a draw that lies wholly further off takes the variant
+// without it, which costs less for each pixel: the city seen from afar at night. A solid draw's
+// distance is that of its nearest point, but a blended one's that of its middle.
+bool spotReaches(const Draw& draw, const Pass& pass) {
+    if (!pass.lighting.spot) return false;
+    return draw.material->transparent() ||
+           draw.distance < pass.lighting.spotReachFrom(pass.view.eye());
+}
+
 Material materialOf(const OverlayStyle& style) {
     return {.shading = style.distanceField ? Shading::distanceField : Shading::unlit,
             .blending = Blending::alpha,
@@ -191,7 +200,7 @@ void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
     clear(area, pass.clearColor);
     for (const Draw& draw : queue.draws()) {
         const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
-        if (!showsItsOwnTarget) submit(draw, pass.lighting.spot.has_value());
+        if (!showsItsOwnTarget) submit(draw, spotReaches(draw, pass));
     }
 }
 
