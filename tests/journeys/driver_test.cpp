@@ -113,6 +113,9 @@ TEST_F(Driving, QuittingIsAPauseThenAQuitAndARestartKeepsOnlyWhatWasStored) {
     driver.killAndRestart();
     EXPECT_TRUE(preferences().contains("stored by the pause"));
     EXPECT_FALSE(preferences().contains("never stored"));
+
+    driver.restartAsNewPlayer();
+    EXPECT_FALSE(preferences().contains("stored by the pause"));
 }
 
 }  // namespace

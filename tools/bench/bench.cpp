@@ -154,9 +154,10 @@ void Bench::measureScreens() {
     }
 }
 
-// A fresh start each time, so that no measurement depends on those before it.
+// A new player each time, so that no measurement depends on those before it: the progress that
+// they stored changed the flights of later missions.
 void Bench::enter(const Tour& tour) {
-    driver_.restart();
+    driver_.restartAsNewPlayer();
     driver_.run(0.2);
     driver_.showsFrames = false;
     enterFreeFlight(driver_, tour.map().number);

@@ -151,6 +151,14 @@ void Driver::restart() {
     launch();
 }
 
+void Driver::restartAsNewPlayer() {
+    if (!temporaryFolder_) throw DriverError("the data folder is the player's own");
+    quit();
+    temporaryFolder_ = std::make_unique<TemporaryFolder>();
+    options_.device.dataFolder = temporaryFolder_->path();
+    launch();
+}
+
 void Driver::killAndRestart() {
     hasQuit_ = true;
     launch();

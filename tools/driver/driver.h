@@ -98,6 +98,9 @@ public:
     void restart();
     // Likewise, but with no chance to save, as after a power cut.
     void killAndRestart();
+    // Quits, and launches as for a player who has never played: on a new, empty data folder, which
+    // must be the driver's own.
+    void restartAsNewPlayer();
 
     // ---- What can be seen
 
