@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-// Far things have many triangles and hide little. Drawn after the terrain, they are prepared while
-// a software renderer is still filling that in.
+// Solids beyond this are drawn after the cut-outs, which hide much of them, but before the terrain:
+// a canyon's rocks and a city's blocks stand in front of ground that would else be filled and then
+// covered. In a software renderer that spares a twentieth of the filling there and costs nothing on
+// open land.
 constexpr float farSolidDistance = 100;
 
 // Larger models are cheaper to draw on their own than to move into the world on this thread.

@@ -39,8 +39,8 @@ struct Outline {
 namespace drawOrder {
 inline constexpr int solid = 2000;
 inline constexpr int cutOut = 2200;
+inline constexpr int farSolid = 2300;
 inline constexpr int terrain = 2400;
-inline constexpr int farSolid = 2450;
 inline constexpr int sky = 2500;
 inline constexpr int water = 2800;
 inline constexpr int transparent = 3000;
