@@ -13,7 +13,8 @@ class Camera;
 class Window;
 namespace gl {
 class Renderer;
-}
+enum class WarmUps;
+}  // namespace gl
 
 class Graphics : public Service<Graphics> {
 public:
@@ -73,6 +74,7 @@ public:
     void dropIdlePrograms();
 
 private:
+    gl::WarmUps warmUpsOf(const Lighting& lighting);
     void warmUpNewcomers(const Lighting& lighting);
     void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,
               const Camera* next);
