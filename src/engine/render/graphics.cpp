@@ -94,7 +94,9 @@ void Graphics::renderNow(const Camera& camera) {
 // A frame in which a spot first shines would build what it draws anyway, and what is left is let go
 // of at once.
 gl::WarmUps Graphics::warmUpsOf(const Lighting& lighting) {
-    if (std::exchange(sceneBegins_, false)) return gl::WarmUps::allAside;
+    if (std::exchange(sceneBegins_, false))
+        return compilesAsideEvenIfCached ? gl::WarmUps::allAsideEvenIfCached
+                                         : gl::WarmUps::allAside;
     const bool spotComesOn = lighting.spot && !warmedUpForSpot_;
     return spotComesOn ? gl::WarmUps::all : gl::WarmUps::few;
 }

@@ -61,6 +61,10 @@ public:
     // Frees them all, also of assets that live on. What a camera has drawn into a texture is lost.
     void dropCopies();
 
+    // In software, a scene's first frame has other threads compile the programs that it needs, once
+    // one of them proves to be missing from the driver's cache on disk; with this, even if none is.
+    bool compilesAsideEvenIfCached = false;
+
     // The next frame is a scene's first, which the loading screen still hides: it makes ready all
     // the programs that the scene needs, not only a few.
     void beginScene() { sceneBegins_ = true; }

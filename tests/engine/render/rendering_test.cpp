@@ -372,8 +372,10 @@ TEST_F(Rendering, ProgramsBuiltAsideDrawAsThoseBuiltHere) {
 
     graphics().showOn(nullptr);
     graphics().showOn(&window);  // a renderer without programs
+    graphics().compilesAsideEvenIfCached = true;
     graphics().beginScene();
     const Image builtAside = picture();
+    graphics().compilesAsideEvenIfCached = false;
     EXPECT_EQ(differingPixels(builtAside, builtHere), 0);
     EXPECT_THAT(builtAside.at(30, 30), looksLike(colors::red));
 }

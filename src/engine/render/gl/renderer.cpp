@@ -1,5 +1,6 @@
 #include "engine/render/gl/renderer.h"
 
+#include <chrono>
 #include <limits>
 
 #include "engine/platform/system.h"
@@ -19,6 +20,9 @@ constexpr int batchesToRecycle = 32;
 // New ways of drawing warmed up in a frame that does not warm up all. With an empty cache on disk,
 // each costs a software driver some 40 to 200 ms.
 constexpr int warmUpsPerFrame = 1;
+// Longer than a sample takes to draw when the driver finds its work in its cache on disk, some 2 to
+// 10 ms, and shorter than compiling anew.
+constexpr auto compiledAnew = std::chrono::milliseconds(25);
 
 void coverArea(decltype(glViewport) set, Rect area) {
     const glm::ivec2 low = glm::round(area.origin()), high = glm::round(area.farCorner());
@@ -135,17 +139,35 @@ WarmUpSample Renderer::besideSample(const Draw& draw, bool spotIsOn) {
     return sample;
 }
 
-// The other threads compile while this one waits, touching no OpenGL. Then each sample is drawn
-// here too, so that this context has the driver's work at hand, taken from its cache on disk.
+// With the driver's cache on disk filled, a sample takes a few milliseconds here, and other threads
+// would only add the cost of their contexts. So they are called in once one here took long, and
+// compile the rest while this thread waits, touching no OpenGL. Then each of the rest is drawn here
+// too, so that this context has the driver's work at hand, taken from its cache on disk.
 void Renderer::warmUpBeside() {
-    if (besideSamples_.empty()) return;
-    glFinish();  // the textures uploaded for the samples are whole before other contexts read them
-    for (auto& [variant, program] : helpers_->run(besideSamples_))
-        programs_.try_emplace(variant, std::move(program));
-    builtPrograms_ = true;
     setUpSpeck(sampleSpeck());
-    for (const WarmUpSample& sample : std::exchange(besideSamples_, {})) drawHere(sample);
+    const std::span<const WarmUpSample> rest =
+        asksTheCache_ ? drawHereWhileQuick(besideSamples_) : besideSamples_;
+    if (!rest.empty()) {
+        glFinish();  // the textures uploaded for the samples are whole before other contexts read
+                     // them
+        for (auto& [variant, program] : helpers_->run(rest))
+            programs_.try_emplace(variant, std::move(program));
+        builtPrograms_ = true;
+        for (const WarmUpSample& sample : rest) drawHere(sample);
+    }
+    besideSamples_.clear();
     overlayMaterials_.clear();
+}
+
+// Until the driver has to compile one anew. Gives those not yet drawn.
+std::span<const WarmUpSample> Renderer::drawHereWhileQuick(std::span<const WarmUpSample> samples) {
+    while (!samples.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        drawHere(samples.front());
+        samples = samples.subspan(1);
+        if (std::chrono::steady_clock::now() - start >= compiledAnew) break;
+    }
+    return samples;
 }
 
 // A software driver's compiler holds some 7 MiB of its own tables after a batch of new programs,
@@ -161,7 +183,9 @@ void Renderer::endWarmUp(bool allWarm) {
 void Renderer::beginFrame(bool anisotropic, float softwareResolution, WarmUps warmUps) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
     warmUpsLeft_ = warmUps == WarmUps::few ? warmUpsPerFrame : std::numeric_limits<int>::max();
-    warmsBeside_ = warmUps == WarmUps::allAside && helpers_;
+    warmsBeside_ =
+        helpers_ && (warmUps == WarmUps::allAside || warmUps == WarmUps::allAsideEvenIfCached);
+    asksTheCache_ = warmUps == WarmUps::allAside;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);

@@ -23,9 +23,10 @@ enum class WarmUps {
     few,  // in the midst of play
     all,  // in a frame that stalls anyway, such as the first in which a spot shines unforeseen
     // In a scene's first frame, which the loading screen still hides: in software other threads
-    // compile them side by side. Not in the midst of a flight, where the memory that they hold at
-    // once would raise the peak.
+    // compile those that the driver's cache on disk lacks, side by side. Not in the midst of a
+    // flight, where the memory that they hold at once would raise the peak.
     allAside,
+    allAsideEvenIfCached,  // for tests
 };
 
 class Renderer {
@@ -66,6 +67,7 @@ private:
     void setUpSpeck(const Mesh& speck);
     void warmUpBeside();
     void drawHere(const WarmUpSample& sample);
+    std::span<const WarmUpSample> drawHereWhileQuick(std::span<const WarmUpSample> samples);
     WarmUpSample besideSample(const Draw& draw, bool spotIsOn);
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch);
@@ -104,6 +106,7 @@ private:
     int warmUpsLeft_ = 0;                    // in this frame
     std::optional<ParallelWarmUp> helpers_;  // in software
     bool warmsBeside_ = false;               // in this frame
+    bool asksTheCache_ = false;              // in this frame
     std::vector<WarmUpSample> besideSamples_;
     std::deque<Material> overlayMaterials_;  // of the samples, which point to them
     bool builtPrograms_ = false;             // since the compiler last let go of its tables
