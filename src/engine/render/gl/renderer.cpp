@@ -99,8 +99,8 @@ bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
         --warmUpsLeft_;
         warm_.insert(kind);
         sample.indexCount = speck.indices.size();
-        if (warmsBeside_)
-            besideSamples_.push_back(besideSample(sample, spotIsOn));
+        if (warmsAside_)
+            asideSamples_.push_back(asideSample(sample, spotIsOn));
         else
             submit(sample, spotIsOn);
     }
@@ -108,14 +108,14 @@ bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
 }
 
 void Renderer::warmUp(const OverlayList& overlay) {
-    if (!warmsBeside_) return;
+    if (!warmsAside_) return;
     for (const OverlayList::Batch& batch : overlay.batches()) {
         const Material& material = overlayMaterials_.emplace_back(materialOf(batch.style));
         const Draw sample{.material = &material, .indexCount = sampleSpeck().indices.size()};
         if (!warm_.insert(Specialisation::of(sample, false)).second) continue;
         bindTextures(sample);
-        besideSamples_.push_back(besideSample(sample, false));
-        besideSamples_.back().intoWindow = drawsInWindow_;
+        asideSamples_.push_back(asideSample(sample, false));
+        asideSamples_.back().intoWindow = drawsInWindow_;
     }
 }
 
@@ -131,7 +131,7 @@ void Renderer::drawHere(const WarmUpSample& sample) {
     submit(sample.draw, sample.spotIsOn);
 }
 
-WarmUpSample Renderer::besideSample(const Draw& draw, bool spotIsOn) {
+WarmUpSample Renderer::asideSample(const Draw& draw, bool spotIsOn) {
     WarmUpSample sample{.draw = draw, .spotIsOn = spotIsOn, .intoWindow = drawsCamerasInWindow()};
     const DrawnTextures textures = texturesOf(draw);
     for (const TextureUnit unit : {pictureUnit, normalsUnit, detailUnit})
@@ -143,20 +143,25 @@ WarmUpSample Renderer::besideSample(const Draw& draw, bool spotIsOn) {
 // would only add the cost of their contexts. So they are called in once one here took long, and
 // compile the rest while this thread waits, touching no OpenGL. Then each of the rest is drawn here
 // too, so that this context has the driver's work at hand, taken from its cache on disk.
-void Renderer::warmUpBeside() {
+void Renderer::warmUpGathered() {
     setUpSpeck(sampleSpeck());
     const std::span<const WarmUpSample> rest =
-        asksTheCache_ ? drawHereWhileQuick(besideSamples_) : besideSamples_;
-    if (!rest.empty()) {
-        glFinish();  // the textures uploaded for the samples are whole before other contexts read
-                     // them
-        for (auto& [variant, program] : helpers_->run(rest))
-            programs_.try_emplace(variant, std::move(program));
-        builtPrograms_ = true;
-        for (const WarmUpSample& sample : rest) drawHere(sample);
-    }
-    besideSamples_.clear();
+        asksTheCache_ ? drawHereWhileQuick(asideSamples_) : asideSamples_;
+    if (!rest.empty()) warmUpAside(rest);
+    asideSamples_.clear();
     overlayMaterials_.clear();
+}
+
+// Where the driver keeps no cache on disk, this context compiles them all again, and the helpers
+// are not called in again.
+void Renderer::warmUpAside(std::span<const WarmUpSample> samples) {
+    glFinish();  // the textures uploaded for them are whole before other contexts read them
+    for (auto& [variant, program] : helpers_->run(samples))
+        programs_.try_emplace(variant, std::move(program));
+    builtPrograms_ = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (const WarmUpSample& sample : samples) drawHere(sample);
+    if (std::chrono::steady_clock::now() - start >= compiledAnew * samples.size()) helpers_.reset();
 }
 
 // Until the driver has to compile one anew. Gives those not yet drawn.
@@ -173,7 +178,7 @@ std::span<const WarmUpSample> Renderer::drawHereWhileQuick(std::span<const WarmU
 // A software driver's compiler holds some 7 MiB of its own tables after a batch of new programs,
 // which are let go: the next batch makes them again, for 15 to 20 ms of work.
 void Renderer::endWarmUp(bool allWarm) {
-    warmUpBeside();
+    warmUpGathered();
     if (!allWarm || !std::exchange(builtPrograms_, false)) return;
     // The compiler's tables, and what it built the programs with, go back to the system.
     glReleaseShaderCompiler();
@@ -183,7 +188,7 @@ void Renderer::endWarmUp(bool allWarm) {
 void Renderer::beginFrame(bool anisotropic, float softwareResolution, WarmUps warmUps) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
     warmUpsLeft_ = warmUps == WarmUps::few ? warmUpsPerFrame : std::numeric_limits<int>::max();
-    warmsBeside_ =
+    warmsAside_ =
         helpers_ && (warmUps == WarmUps::allAside || warmUps == WarmUps::allAsideEvenIfCached);
     asksTheCache_ = warmUps == WarmUps::allAside;
     meshes_.dropOrphans();

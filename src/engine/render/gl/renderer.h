@@ -65,10 +65,11 @@ public:
 
 private:
     void setUpSpeck(const Mesh& speck);
-    void warmUpBeside();
+    void warmUpGathered();
+    void warmUpAside(std::span<const WarmUpSample> samples);
     void drawHere(const WarmUpSample& sample);
     std::span<const WarmUpSample> drawHereWhileQuick(std::span<const WarmUpSample> samples);
-    WarmUpSample besideSample(const Draw& draw, bool spotIsOn);
+    WarmUpSample asideSample(const Draw& draw, bool spotIsOn);
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
@@ -105,9 +106,9 @@ private:
     std::set<Specialisation> warm_;
     int warmUpsLeft_ = 0;                    // in this frame
     std::optional<ParallelWarmUp> helpers_;  // in software
-    bool warmsBeside_ = false;               // in this frame
+    bool warmsAside_ = false;                // in this frame
     bool asksTheCache_ = false;              // in this frame
-    std::vector<WarmUpSample> besideSamples_;
+    std::vector<WarmUpSample> asideSamples_;
     std::deque<Material> overlayMaterials_;  // of the samples, which point to them
     bool builtPrograms_ = false;             // since the compiler last let go of its tables
     CopyCache<const Mesh, MeshCopy> meshes_;
