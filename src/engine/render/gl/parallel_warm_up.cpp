@@ -31,8 +31,7 @@ class Easel {
 public:
     Easel() {
         setFixedState();
-        Mesh speck;
-        addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
+        const Mesh speck = sampleSpeck();
         speck_.refill(speck);
         indexCount_ = speck.indices.size();
         const PassUniforms uniforms;
@@ -85,6 +84,12 @@ void work(SharedContext& context, std::vector<Job>& jobs, std::atomic<std::size_
 }
 
 }  // namespace
+
+Mesh sampleSpeck() {
+    Mesh speck;
+    addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
+    return speck;
+}
 
 BuiltPrograms ParallelWarmUp::run(std::span<const WarmUpSample> samples) {
     std::vector<Job> jobs;

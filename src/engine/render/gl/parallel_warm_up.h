@@ -21,6 +21,9 @@ struct WarmUpSample {
     std::array<GLuint, 3> textures{};  // for each unit, uploaded; 0 for none
 };
 
+// What each sample draws, wherever it is warmed up: a speck of the screen.
+Mesh sampleSpeck();
+
 using BuiltPrograms = std::map<Variant, std::unique_ptr<Program>>;
 
 class ParallelWarmUp {

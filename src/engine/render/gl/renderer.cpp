@@ -48,12 +48,6 @@ bool spotReaches(const Draw& draw, const Pass& pass) {
            draw.distance < pass.lighting.spotReachFrom(pass.view.eye());
 }
 
-Mesh sampleSpeck() {
-    Mesh speck;
-    addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
-    return speck;
-}
-
 Material materialOf(const OverlayStyle& style) {
     return {.shading = style.distanceField ? Shading::distanceField : Shading::unlit,
             .blending = Blending::alpha,
