@@ -118,8 +118,10 @@ void SharedContext::takeOnThisThread() {
     SDL_GL_MakeCurrent(window_, context_);
 }
 
+// SDL frees what it keeps for each of its own threads when the thread ends, but not for others.
 void SharedContext::letGo() {
     SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_TLSCleanup();
 }
 
 Vec2 Window::size() const {

@@ -73,8 +73,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
 };
 
-// Takes its place on the thread that draws with it, and lets go before another thread takes it.
-// Its own hidden window has the same kind of pixels as the one whose context it shares.
+// Takes its place on the thread that draws with it, and lets go before that thread ends, which must
+// not be the window's own. Its hidden window has the same kind of pixels as the one whose context
+// it shares.
 class SharedContext {
 public:
     SharedContext(SDL_Window* window, void* context);
