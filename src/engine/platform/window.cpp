@@ -93,6 +93,37 @@ void Window::discardEvents() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+std::unique_ptr<SharedContext> Window::shareContext() {
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, flags);
+    if (!hidden) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* context = SDL_GL_CreateContext(hidden);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window_.get(), context_.get());  // the new one took its place
+    if (context) return std::make_unique<SharedContext>(hidden, context);
+    SDL_DestroyWindow(hidden);
+    return nullptr;
+}
+
+SharedContext::SharedContext(SDL_Window* window, void* context)
+    : window_(window), context_(context) {}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+void SharedContext::takeOnThisThread() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+// SDL frees what it keeps for each of its own threads when the thread ends, but not for others.
+void SharedContext::letGo() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_TLSCleanup();
+}
+
 Vec2 Window::size() const {
     glm::ivec2 size;
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);

@@ -31,6 +31,8 @@ public:
 // The largest rectangle of the screen's shape that fits in the middle of the window.
 Rect fitScreen(Vec2 screenSize, Vec2 windowSize);
 
+class SharedContext;
+
 class Window {
 public:
     // Throws WindowError.
@@ -53,6 +55,10 @@ public:
     // For a window that is only watched: one whose events nobody takes is thought to have hung.
     void discardEvents();
 
+    // A context for another thread that shares this one's objects, or none where the platform
+    // offers none. Made on this window's thread, whose context stays current.
+    std::unique_ptr<SharedContext> shareContext();
+
 private:
     struct VideoSystem {
         explicit VideoSystem(bool offscreen);
@@ -65,6 +71,24 @@ private:
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+// Takes its place on the thread that draws with it, and lets go before that thread ends, which must
+// not be the window's own. Its hidden window has the same kind of pixels as the one whose context
+// it shares.
+class SharedContext {
+public:
+    SharedContext(SDL_Window* window, void* context);
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    void takeOnThisThread();
+    void letGo();
+
+private:
+    SDL_Window* window_;
+    void* context_;
 };
 
 }  // namespace engine

@@ -67,10 +67,8 @@ void Graphics::showOn(Window* window) {
 void Graphics::render(const OverlayList& overlay) {
     if (!renderer_) return;
     const Lighting lighting = gatherLighting(atmosphere);
-    // Those frames would build what they draw anyway, and what is left is let go of at once.
-    const bool spotComesOn = lighting.spot && !warmedUpForSpot_;
-    renderer_->beginFrame(anisotropicFiltering, softwareResolution,
-                          std::exchange(sceneBegins_, false) || spotComesOn);
+    renderer_->beginFrame(anisotropicFiltering, softwareResolution, warmUpsOf(lighting));
+    renderer_->warmUp(overlay);
     warmUpNewcomers(lighting);
     renderer_->clearScreen();
     const std::vector<const Camera*> cameras = camerasByDepth();
@@ -91,6 +89,16 @@ void Graphics::finish() {
 
 void Graphics::renderNow(const Camera& camera) {
     if (renderer_) draw(camera, gatherLighting(atmosphere), true, nullptr);
+}
+
+// A frame in which a spot first shines would build what it draws anyway, and what is left is let go
+// of at once.
+gl::WarmUps Graphics::warmUpsOf(const Lighting& lighting) {
+    if (std::exchange(sceneBegins_, false))
+        return compilesAsideEvenIfCached ? gl::WarmUps::allAsideEvenIfCached
+                                         : gl::WarmUps::allAside;
+    const bool spotComesOn = lighting.spot && !warmedUpForSpot_;
+    return spotComesOn ? gl::WarmUps::all : gl::WarmUps::few;
 }
 
 Image Graphics::readBack(const SharedTexture& target) {

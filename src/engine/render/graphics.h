@@ -13,7 +13,8 @@ class Camera;
 class Window;
 namespace gl {
 class Renderer;
-}
+enum class WarmUps;
+}  // namespace gl
 
 class Graphics : public Service<Graphics> {
 public:
@@ -60,6 +61,10 @@ public:
     // Frees them all, also of assets that live on. What a camera has drawn into a texture is lost.
     void dropCopies();
 
+    // In software, a scene's first frame has other threads compile the programs that it needs, once
+    // one of them proves to be missing from the driver's cache on disk; with this, even if none is.
+    bool compilesAsideEvenIfCached = false;
+
     // The next frame is a scene's first, which the loading screen still hides: it makes ready all
     // the programs that the scene needs, not only a few.
     void beginScene() { sceneBegins_ = true; }
@@ -73,6 +78,7 @@ public:
     void dropIdlePrograms();
 
 private:
+    gl::WarmUps warmUpsOf(const Lighting& lighting);
     void warmUpNewcomers(const Lighting& lighting);
     void draw(const Camera& camera, const Lighting& lighting, bool firstOnTarget,
               const Camera* next);

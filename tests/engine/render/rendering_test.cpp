@@ -355,6 +355,31 @@ TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
     graphics().softwareResolution = 1;
 }
 
+// A scene's first frame has its programs built and first drawn on other threads, each in a context
+// of its own, in each way of drawing that this frame then draws in.
+TEST_F(Rendering, ProgramsBuiltAsideDrawAsThoseBuiltHere) {
+    createObject("Sun", {.rotation = fromHeading(180)}).add<Light>();
+    addSquare({{-2.5f, 0, 10}}, {.color = colors::white, .gloss = 0.4f});
+    addSquare({ahead}, {.shading = Shading::unlit, .texture = share(quarters())});
+    addSquare({{2.5f, 0, 10}}, unlit(colors::red.withAlpha(0.5f), Blending::alpha));
+    OverlayList overlay;
+    overlay.addRect({.texture = share(quarters())}, {10, 10, 80, 80}, colors::white);
+    const auto picture = [&] {
+        graphics().render(overlay);
+        return graphics().screenshot();
+    };
+    const Image builtHere = picture();
+
+    graphics().showOn(nullptr);
+    graphics().showOn(&window);  // a renderer without programs
+    graphics().compilesAsideEvenIfCached = true;
+    graphics().beginScene();
+    const Image builtAside = picture();
+    graphics().compilesAsideEvenIfCached = false;
+    EXPECT_EQ(differingPixels(builtAside, builtHere), 0);
+    EXPECT_THAT(builtAside.at(30, 30), looksLike(colors::red));
+}
+
 // Where the window does not show the screen pixel for pixel, as on a graphics card or in a window
 // the player has resized, the screen is drawn into a picture of its own and then shown scaled.
 TEST_F(Rendering, AWindowOfAnotherSizeShowsTheSameScreen) {

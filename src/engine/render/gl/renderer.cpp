@@ -1,11 +1,10 @@
 #include "engine/render/gl/renderer.h"
 
+#include <chrono>
 #include <limits>
 
-#include <GLES2/gl2ext.h>
-#include <glm/matrix.hpp>
-
 #include "engine/platform/system.h"
+#include "engine/render/gl/draw_state.h"
 
 namespace engine::gl {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 constexpr int hardwareSamples = 4;  // which every OpenGL ES 3 device offers
 constexpr float hardwareAnisotropy = 8;
 constexpr std::size_t indicesPerPortion = 18000;  // whole triangles, and whole lines
-constexpr float depthStepsPerBias = 4;
 // Mesa's software renderer makes a batch at each flush, and a finished batch holds on to the
 // textures and buffers it drew with until it is reused, which it is lowest first. As many empty
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
@@ -22,30 +20,9 @@ constexpr int batchesToRecycle = 32;
 // New ways of drawing warmed up in a frame that does not warm up all. With an empty cache on disk,
 // each costs a software driver some 40 to 200 ms.
 constexpr int warmUpsPerFrame = 1;
-
-bool mentions(GLenum description, std::string_view word) {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
-           std::string_view::npos;
-}
-
-bool drawsInSoftware() {
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [](const char* name) { return mentions(GL_RENDERER, name); });
-}
-
-// In software, a picture that already has the window's byte order reaches it 2 ms sooner. Gives 0
-// where that is of no use.
-GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
-    if (!drawsInSoftware() || !mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) return 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 nullptr);
-    return texture;
-}
-
-void turn(GLenum capability, bool on) {
-    on ? glEnable(capability) : glDisable(capability);
-}
+// Longer than a sample takes to draw when the driver finds its work in its cache on disk, some 2 to
+// 10 ms, and shorter than compiling anew.
+constexpr auto compiledAnew = std::chrono::milliseconds(25);
 
 void coverArea(decltype(glViewport) set, Rect area) {
     const glm::ivec2 low = glm::round(area.origin()), high = glm::round(area.farCorner());
@@ -60,29 +37,6 @@ void clear(Rect area, std::optional<Color> clearColor) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
-}
-
-void setBlending(Blending blending) {
-    turn(GL_BLEND, blending == Blending::alpha || blending == Blending::additive);
-    const GLenum kept = blending == Blending::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void setDepth(const Draw& draw) {
-    const Material& material = *draw.material;
-    const bool sky = material.shading == Shading::sky || draw.behindAll;
-    turn(GL_DEPTH_TEST, !material.alwaysInFront);
-    glDepthMask(material.shading == Shading::water || !(material.transparent() || sky));
-    glDepthRangef(sky ? 1 : 0, 1);
-    turn(GL_POLYGON_OFFSET_FILL, material.depthBias != 0);
-    glPolygonOffset(-material.depthBias, -material.depthBias * depthStepsPerBias);
-}
-
-// Storing the top row first turns clockwise fronts anticlockwise; a mirroring pose turns them back.
-void setFaces(const Draw& draw, bool upright) {
-    turn(GL_CULL_FACE, !draw.material->twoSided);
-    const bool mirrored = glm::determinant(glm::mat3(draw.ownToWorld)) < 0;
-    glFrontFace(mirrored != upright ? GL_CW : GL_CCW);
 }
 
 // A spot adds nothing beyond its range, so a draw that lies wholly further off takes the variant
@@ -106,12 +60,12 @@ Material materialOf(const OverlayStyle& style) {
 
 }  // namespace
 
-Renderer::Screen::Screen(glm::ivec2 size) : canvas(size, 0, allocateLikeWindow(colors, size)) {}
-
 Renderer::Renderer(Window& window) : window_(window), inSoftware_(drawsInSoftware()) {
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
-    if (inSoftware_) return;
+    setFixedState();
+    if (inSoftware_) {
+        helpers_.emplace(window);
+        return;
+    }
     filtering_.betweenMipmaps = true;
     multisampled_.emplace(window.screenSize(), hardwareSamples);
     if (mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) filtering_.anisotropy = 1;
@@ -124,15 +78,13 @@ Renderer::~Renderer() {
 // Drivers finish a program only when it first draws, so each sample draws a speck, into what the
 // cameras draw into: a software driver makes a program anew for each kind of picture. Textures
 // are uploaded on the way. Each costs 40 to 200 ms in software when the driver's cache on disk does
-// not have it, so after a scene's first frame they are spread over the frames, and what a mission
-// or a spot will need is warmed in those before it.
+// not have it, so a frame that warms up all, such as a scene's first, has other threads compile
+// them side by side; after it they are spread over the frames, and what a mission or a spot will
+// need is warmed in those before it.
 bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
     if (samples.empty()) return true;
-    Mesh speck;
-    addCard(speck, {.centre = Vec3(0), .right = worldRight, .up = -worldUp});
-    bindCamerasScreen();
-    upright_ = drawsCamerasInWindow();
-    setUp({0, 0, 1, 1}, {}, speck);
+    const Mesh speck = sampleSpeck();
+    setUpSpeck(speck);
     for (Draw sample : samples) {
         bindTextures(sample);
         const Specialisation kind = Specialisation::of(sample, spotIsOn);
@@ -141,23 +93,98 @@ bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
         --warmUpsLeft_;
         warm_.insert(kind);
         sample.indexCount = speck.indices.size();
-        submit(sample, spotIsOn);
+        if (warmsAside_)
+            asideSamples_.push_back(asideSample(sample, spotIsOn));
+        else
+            submit(sample, spotIsOn);
     }
     return true;
+}
+
+void Renderer::warmUp(const OverlayList& overlay) {
+    if (!warmsAside_) return;
+    for (const OverlayList::Batch& batch : overlay.batches()) {
+        const Material& material = overlayMaterials_.emplace_back(materialOf(batch.style));
+        const Draw sample{.material = &material, .indexCount = sampleSpeck().indices.size()};
+        if (!warm_.insert(Specialisation::of(sample, false)).second) continue;
+        bindTextures(sample);
+        asideSamples_.push_back(asideSample(sample, false));
+        asideSamples_.back().intoWindow = drawsInWindow_;
+    }
+}
+
+void Renderer::setUpSpeck(const Mesh& speck) {
+    bindCamerasScreen();
+    upright_ = drawsCamerasInWindow();
+    setUp({0, 0, 1, 1}, {}, speck);
+}
+
+void Renderer::drawHere(const WarmUpSample& sample) {
+    sample.intoWindow ? Canvas::bindWindow() : camerasScreen().bind();
+    upright_ = sample.intoWindow;
+    submit(sample.draw, sample.spotIsOn);
+}
+
+WarmUpSample Renderer::asideSample(const Draw& draw, bool spotIsOn) {
+    WarmUpSample sample{.draw = draw, .spotIsOn = spotIsOn, .intoWindow = drawsCamerasInWindow()};
+    const DrawnTextures textures = texturesOf(draw);
+    for (const TextureUnit unit : {pictureUnit, normalsUnit, detailUnit})
+        if (textures[unit]) sample.textures[unit] = textures_.of(textures[unit]).name();
+    return sample;
+}
+
+// With the driver's cache on disk filled, a sample takes a few milliseconds here, and other threads
+// would only add the cost of their contexts. So they are called in once one here took long, and
+// compile the rest while this thread waits, touching no OpenGL. Then each of the rest is drawn here
+// too, so that this context has the driver's work at hand, taken from its cache on disk.
+void Renderer::warmUpGathered() {
+    setUpSpeck(sampleSpeck());
+    const std::span<const WarmUpSample> rest =
+        asksTheCache_ ? drawHereWhileQuick(asideSamples_) : asideSamples_;
+    if (!rest.empty()) warmUpAside(rest);
+    asideSamples_.clear();
+    overlayMaterials_.clear();
+}
+
+// Where the driver keeps no cache on disk, this context compiles them all again, and the helpers
+// are not called in again.
+void Renderer::warmUpAside(std::span<const WarmUpSample> samples) {
+    glFinish();  // the textures uploaded for them are whole before other contexts read them
+    for (auto& [variant, program] : helpers_->run(samples))
+        programs_.try_emplace(variant, std::move(program));
+    builtPrograms_ = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (const WarmUpSample& sample : samples) drawHere(sample);
+    if (std::chrono::steady_clock::now() - start >= compiledAnew * samples.size()) helpers_.reset();
+}
+
+// Until the driver has to compile one anew. Gives those not yet drawn.
+std::span<const WarmUpSample> Renderer::drawHereWhileQuick(std::span<const WarmUpSample> samples) {
+    while (!samples.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        drawHere(samples.front());
+        samples = samples.subspan(1);
+        if (std::chrono::steady_clock::now() - start >= compiledAnew) break;
+    }
+    return samples;
 }
 
 // A software driver's compiler holds some 7 MiB of its own tables after a batch of new programs,
 // which are let go: the next batch makes them again, for 15 to 20 ms of work.
 void Renderer::endWarmUp(bool allWarm) {
+    warmUpGathered();
     if (!allWarm || !std::exchange(builtPrograms_, false)) return;
     // The compiler's tables, and what it built the programs with, go back to the system.
     glReleaseShaderCompiler();
     returnFreedMemory();
 }
 
-void Renderer::beginFrame(bool anisotropic, float softwareResolution, bool warmsAll) {
+void Renderer::beginFrame(bool anisotropic, float softwareResolution, WarmUps warmUps) {
     if (filtering_.anisotropy) filtering_.anisotropy = anisotropic ? hardwareAnisotropy : 1;
-    warmUpsLeft_ = warmsAll ? std::numeric_limits<int>::max() : warmUpsPerFrame;
+    warmUpsLeft_ = warmUps == WarmUps::few ? warmUpsPerFrame : std::numeric_limits<int>::max();
+    warmsAside_ =
+        helpers_ && (warmUps == WarmUps::allAside || warmUps == WarmUps::allAsideEvenIfCached);
+    asksTheCache_ = warmUps == WarmUps::allAside;
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
@@ -290,7 +317,7 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
     builtPrograms_ |= built;
     UsedProgram& used = entry->second;
     used.lastFrame = frame_;
-    used.program.use(draw);
+    used.program->use(draw);
     bindTextures(draw);
     setBlending(draw.blending());
     setDepth(draw);

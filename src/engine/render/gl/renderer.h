@@ -2,18 +2,32 @@
 // calls OpenGL. The window's context must outlive it.
 #pragma once
 
+#include <deque>
 #include <set>
 
 #include "engine/platform/window.h"
 #include "engine/render/gl/copy_cache.h"
 #include "engine/render/gl/mesh_copy.h"
+#include "engine/render/gl/parallel_warm_up.h"
 #include "engine/render/gl/pass_uniforms.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/screen.h"
 #include "engine/render/gl/specialisation.h"
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/overlay_list.h"
 
 namespace engine::gl {
+
+// How many new samples a frame warms up.
+enum class WarmUps {
+    few,  // in the midst of play
+    all,  // in a frame that stalls anyway, such as the first in which a spot shines unforeseen
+    // In a scene's first frame, which the loading screen still hides: in software other threads
+    // compile those that the driver's cache on disk lacks, side by side. Not in the midst of a
+    // flight, where the memory that they hold at once would raise the peak.
+    allAside,
+    allAsideEvenIfCached,  // for tests
+};
 
 class Renderer {
 public:
@@ -22,11 +36,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A frame is begun, its new programs warmed up and its screen cleared, in this order. A frame
-    // that stalls anyway, such as a scene's first, may warm up all its samples.
-    void beginFrame(bool anisotropic, float softwareResolution, bool warmsAll);
+    // A frame is begun, its new programs warmed up and its screen cleared, in this order.
+    void beginFrame(bool anisotropic, float softwareResolution, WarmUps warmUps);
     // Whether all the samples are warm: a frame warms only a few new ones, and the next goes on.
     bool warmUp(std::span<const Draw> samples, bool spotIsOn);
+    // In a frame that warms up all, the overlay's ways of drawing are warmed up with the samples.
+    void warmUp(const OverlayList& overlay);
     // Once all are warm, what the driver built them with goes.
     void endWarmUp(bool allWarm);
     void clearScreen();
@@ -49,13 +64,12 @@ public:
     void dropIdlePrograms();
 
 private:
-    struct Screen {
-        explicit Screen(glm::ivec2 size);
-
-        TextureHandle colors;
-        Canvas canvas;
-    };
-
+    void setUpSpeck(const Mesh& speck);
+    void warmUpGathered();
+    void warmUpAside(std::span<const WarmUpSample> samples);
+    void drawHere(const WarmUpSample& sample);
+    std::span<const WarmUpSample> drawHereWhileQuick(std::span<const WarmUpSample> samples);
+    WarmUpSample asideSample(const Draw& draw, bool spotIsOn);
     void open(const Canvas& canvas, Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
@@ -80,16 +94,23 @@ private:
     Filtering filtering_;
 
     struct UsedProgram {
-        explicit UsedProgram(const Variant& variant) : program(variant) {}
+        explicit UsedProgram(const Variant& variant)
+            : program(std::make_unique<Program>(variant)) {}
+        explicit UsedProgram(std::unique_ptr<Program> built) : program(std::move(built)) {}
 
-        Program program;
+        std::unique_ptr<Program> program;
         int lastFrame = 0;
     };
 
     std::map<Variant, UsedProgram> programs_;
     std::set<Specialisation> warm_;
-    int warmUpsLeft_ = 0;         // in this frame
-    bool builtPrograms_ = false;  // since the compiler last let go of its tables
+    int warmUpsLeft_ = 0;                    // in this frame
+    std::optional<ParallelWarmUp> helpers_;  // in software
+    bool warmsAside_ = false;                // in this frame
+    bool asksTheCache_ = false;              // in this frame
+    std::vector<WarmUpSample> asideSamples_;
+    std::deque<Material> overlayMaterials_;  // of the samples, which point to them
+    bool builtPrograms_ = false;             // since the compiler last let go of its tables
     CopyCache<const Mesh, MeshCopy> meshes_;
     CopyCache<Texture, TextureCopy> textures_;
     MeshCopy scratch_;

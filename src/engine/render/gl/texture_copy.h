@@ -21,6 +21,8 @@ public:
     // Binds it to the active unit, up to date.
     void bind(Filtering filtering);
 
+    // For another context, which shares it, to bind it as it was last bound here.
+    GLuint name() const { return texture_; }
     // For drawing into the texture.
     const Canvas& canvas();
 

@@ -1,0 +1,36 @@
+#include "engine/render/gl/screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <GLES2/gl2ext.h>
+
+namespace engine::gl {
+namespace {
+
+// In software, a picture that already has the window's byte order reaches it 2 ms sooner. Gives 0
+// where that is of no use.
+GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
+    if (!drawsInSoftware() || !mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) return 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+    return texture;
+}
+
+}  // namespace
+
+bool mentions(GLenum description, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
+           std::string_view::npos;
+}
+
+bool drawsInSoftware() {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [](const char* name) { return mentions(GL_RENDERER, name); });
+}
+
+Screen::Screen(glm::ivec2 size) : canvas(size, 0, allocateLikeWindow(colors, size)) {}
+
+}  // namespace engine::gl

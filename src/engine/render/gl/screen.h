@@ -1,0 +1,19 @@
+// A picture of the screen's size that the cameras or the interface draw into, before it is shown.
+#pragma once
+
+#include "engine/render/gl/canvas.h"
+
+namespace engine::gl {
+
+// Whether the driver mentions the word among its renderer's name or its extensions.
+bool mentions(GLenum description, std::string_view word);
+bool drawsInSoftware();
+
+struct Screen {
+    explicit Screen(glm::ivec2 size);
+
+    TextureHandle colors;
+    Canvas canvas;
+};
+
+}  // namespace engine::gl
