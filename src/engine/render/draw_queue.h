@@ -86,8 +86,14 @@ public:
     const std::vector<std::uint32_t>& picked() const { return picked_; }
 
 private:
+    struct SeenPart {
+        float distance;
+        const MeshPart* part;
+    };
+
     void addStretch(Draw draw);
-    void addParts(Draw draw, std::span<const MeshPart* const> parts);
+    // Nearest first, so that what they hide of each other is not filled.
+    void addParts(Draw draw, std::vector<SeenPart>& parts);
     void joinSmallNeighbours();
     void writeInWorld(const Draw& draw);
 
@@ -95,7 +101,7 @@ private:
     Mesh scratch_;
     std::vector<std::uint32_t> picked_;
     float spotReach_ = INFINITY;
-    std::vector<const MeshPart*> nearParts_, farParts_, unlitParts_;
+    std::vector<SeenPart> nearParts_, farParts_, unlitParts_;
     std::vector<bool> joined_;
     std::vector<std::size_t> runs_;
 };
