@@ -78,9 +78,12 @@ void DrawQueue::addSeenParts(Draw draw, const Pose& pose, const View& view, Span
 }
 
 // In a software renderer a city seen at night fills a thirtieth less when its blocks come nearest
-// first, and the sorting costs nothing that can be measured.
+// first, and the sorting costs nothing that can be measured. Blended parts keep the mesh's order,
+// which decides what lies over what.
 void DrawQueue::addParts(Draw draw, std::vector<SeenPart>& parts) {
-    std::ranges::sort(parts, {}, &SeenPart::distance);
+    const Blending blending = draw.blending();
+    if (blending == Blending::opaque || blending == Blending::cutOut)
+        std::ranges::sort(parts, {}, &SeenPart::distance);
     const Mesh& mesh = **draw.mesh;
     draw.picked = true;
     draw.firstIndex = picked_.size();

@@ -126,6 +126,13 @@ TEST(DrawQueue, OfAMeshInPartsOnlyThoseInViewArePicked) {
         EXPECT_TRUE(queue.draws()[0].picked);
         EXPECT_EQ(queue.draws()[0].indexCount, picked.size());
     }
+
+    // Blended parts keep the mesh's order, which decides what lies over what.
+    const Material glass{.blending = Blending::alpha};
+    DrawQueue queue;
+    queue.addSeenParts({.material = &glass, .mesh = &parted}, {},
+                       {{{5, 0, -60}, fromHeading(0)}, {.fieldOfView = 40}, {100, 100}});
+    EXPECT_EQ(queue.picked(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
 }
 
 // Four triangles straight ahead of the eye, one part each; the last two among the far solids, and
