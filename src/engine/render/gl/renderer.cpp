@@ -5,6 +5,7 @@
 
 #include "engine/platform/system.h"
 #include "engine/render/gl/draw_state.h"
+#include "engine/render/gl/driver.h"
 
 namespace engine::gl {
 namespace {
@@ -103,9 +104,10 @@ bool Renderer::warmUp(std::span<const Draw> samples, bool spotIsOn) {
 
 void Renderer::warmUp(const OverlayList& overlay) {
     if (!warmsAside_) return;
+    const std::size_t speckIndices = sampleSpeck().indices.size();
     for (const OverlayList::Batch& batch : overlay.batches()) {
         const Material& material = overlayMaterials_.emplace_back(materialOf(batch.style));
-        const Draw sample{.material = &material, .indexCount = sampleSpeck().indices.size()};
+        const Draw sample{.material = &material, .indexCount = speckIndices};
         if (!warm_.insert(Specialisation::of(sample, false)).second) continue;
         bindTextures(sample);
         asideSamples_.push_back(asideSample(sample, false));

@@ -1,10 +1,8 @@
 #include "engine/render/gl/screen.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include <GLES2/gl2ext.h>
+
+#include "engine/render/gl/driver.h"
 
 namespace engine::gl {
 namespace {
@@ -20,16 +18,6 @@ GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
 }
 
 }  // namespace
-
-bool mentions(GLenum description, std::string_view word) {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
-           std::string_view::npos;
-}
-
-bool drawsInSoftware() {
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [](const char* name) { return mentions(GL_RENDERER, name); });
-}
 
 Screen::Screen(glm::ivec2 size) : canvas(size, 0, allocateLikeWindow(colors, size)) {}
 

@@ -5,10 +5,6 @@
 
 namespace engine::gl {
 
-// Whether the driver mentions the word among its renderer's name or its extensions.
-bool mentions(GLenum description, std::string_view word);
-bool drawsInSoftware();
-
 struct Screen {
     explicit Screen(glm::ivec2 size);
 

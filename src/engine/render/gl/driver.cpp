@@ -1,0 +1,18 @@
+#include "engine/render/gl/driver.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine::gl {
+
+bool mentions(GLenum description, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(description))).find(word) !=
+           std::string_view::npos;
+}
+
+bool drawsInSoftware() {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [](const char* name) { return mentions(GL_RENDERER, name); });
+}
+
+}  // namespace engine::gl
