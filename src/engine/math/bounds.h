@@ -26,6 +26,9 @@ struct Bounds {
     // 0 for a point inside.
     float distanceTo(Vec3 point) const { return distance(point, glm::clamp(point, low, high)); }
 
+    // Whether the ray from the point along the direction passes through the box.
+    bool meetsRay(Vec3 origin, Vec3 direction) const;
+
     // The bounds of this box after it has been put in that pose.
     Bounds placed(const Pose& pose) const;
 };

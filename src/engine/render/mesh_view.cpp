@@ -4,8 +4,10 @@ namespace engine {
 namespace {
 
 // The line meets the front of a triangle if it passes inside all three of its edges.
-bool meetsFront(const Mesh& mesh, Vec3 origin, Vec3 direction) {
-    for (auto index = mesh.indices.begin(); index != mesh.indices.end(); index += 3) {
+bool meetsFront(const Mesh& mesh, std::uint32_t firstIndex, std::uint32_t indexCount, Vec3 origin,
+                Vec3 direction) {
+    const auto end = mesh.indices.begin() + firstIndex + indexCount;
+    for (auto index = mesh.indices.begin() + firstIndex; index != end; index += 3) {
         const auto corner = [&](int number) {
             return mesh.vertices[index[number]].position - origin;
         };
@@ -16,6 +18,18 @@ bool meetsFront(const Mesh& mesh, Vec3 origin, Vec3 direction) {
         if (inside(a, b) && inside(b, c) && inside(c, a) && dot(cross(a, b), c) < 0) return true;
     }
     return false;
+}
+
+// A mesh in parts is looked through only where the line passes through a part's bounds: a line
+// across a city meets a few of its blocks.
+bool meetsFront(const Mesh& mesh, Vec3 origin, Vec3 direction) {
+    if (!mesh.isParted())
+        return meetsFront(mesh, 0, static_cast<std::uint32_t>(mesh.indices.size()), origin,
+                          direction);
+    return std::ranges::any_of(mesh.parts, [&](const MeshPart& part) {
+        return part.bounds.meetsRay(origin, direction) &&
+               meetsFront(mesh, part.firstIndex, part.indexCount, origin, direction);
+    });
 }
 
 }  // namespace

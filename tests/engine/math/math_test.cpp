@@ -61,6 +61,29 @@ TEST(RandomDraws, CoverTheirRangeEvenlyAndLeaveOutItsEnd) {
     EXPECT_EQ(counts[3], 0);
 }
 
+// A box two metres across at the origin, and rays from five metres out along -z.
+TEST(Boxes, AreMetByTheRaysThatPassThroughThem) {
+    const Bounds box = Bounds::around(Vec3(0), Vec3(2));
+    const Vec3 out{0, 0, -5};
+    struct Case {
+        const char* ray;
+        Vec3 origin, direction;
+        bool meets;
+    } cases[] = {
+        {"straight through", out, worldForward, true},
+        {"slanting through a corner of its face", out, unit(Vec3{0.15f, 0.15f, 1}), true},
+        {"slanting past", out, unit(Vec3{0.3f, 0, 1}), false},
+        {"away from it", out, -worldForward, false},
+        {"out from inside", Vec3(0), worldUp, true},
+        {"along an axis, within the other two", {0.5f, 0, -5}, worldForward, true},
+        {"along an edge", {1, 1, -5}, worldForward, true},
+        {"along an axis, beside it", {1.5f, 0, -5}, worldForward, false},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(box.meetsRay(one.origin, one.direction), one.meets) << one.ray;
+    EXPECT_FALSE(Bounds{}.meetsRay(out, worldForward)) << "an empty box";
+}
+
 TEST(Meshes, StayOutsideOutWhenMirrored) {
     Mesh side;
     for (const Vec3 corner : {Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(1, 0, 1)})

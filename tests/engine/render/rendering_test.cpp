@@ -469,6 +469,27 @@ TEST_F(Rendering, FlaresNeedAFlareLayerAndAClearLine) {
     EXPECT_THAT(seenAt(lamp), looksLike(colors::black));
 }
 
+// Two squares eight metres apart in a model in parts, whose object is moved from where the line to
+// the sun passes between them to where it meets one.
+TEST_F(Rendering, AModelInPartsHidesTheSunWhereOneOfItsPartsStandsInTheWay) {
+    Object& sun = createObject("Sun", {.rotation = fromHeading(180)});
+    sun.add<Light>();
+    sun.add<SunFlare>();
+    camera.object().add<FlareLayer>();
+    Mesh mesh;
+    for (const float x : {2.0f, -6.0f}) mesh.add(square(), Pose{.position = {x, 0, 2}});
+    mesh.sortIntoParts(4);
+    ASSERT_EQ(mesh.parts.size(), 2U);
+    Object& model = createObject("Parts", {{2, 0, 3}});
+    model.add<MeshView>(share(mesh), makeMaterial({.color = colors::black}));
+    EXPECT_THAT(seenAt(ahead), Not(looksLike(colors::black)));
+
+    model.setPosition({6, 0, 3});
+    app.runFrame(0.1);
+    shoot();
+    EXPECT_THAT(seenAt(ahead), looksLike(colors::black));
+}
+
 TEST_F(Rendering, DebugShapesLastOneFrame) {
     debugDrawing().sphere(ahead, 1, colors::green, Fill::solid);
     debugDrawing().box(ahead, Vec3(4), colors::red);
