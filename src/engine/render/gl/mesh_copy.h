@@ -1,4 +1,4 @@
-// A mesh in the graphics card's memory.
+// A mesh in the graphics card's memory, its vertices packed into fewer bytes.
 #pragma once
 
 #include <span>
