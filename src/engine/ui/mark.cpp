@@ -1,5 +1,7 @@
 #include "engine/ui/mark.h"
 
+#include <algorithm>
+
 #include "engine/render/overlay_list.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
@@ -24,6 +26,19 @@ Rect sliceOf(const Rect& whole, const Margins& border, int piece) {
             down[row + 1] - down[row]};
 }
 
+constexpr Rect wholePicture{0, 0, 1, 1};
+
+// The triangles of a convex polygon of that many corners, all from its first.
+std::span<const std::uint32_t> fanOf(std::size_t corners) {
+    static const auto fan = [] {
+        std::array<std::uint32_t, 3 * (ConvexPolygon::mostCorners - 2)> indices{};
+        for (std::uint32_t last = 2; last < ConvexPolygon::mostCorners; ++last)
+            std::ranges::copy(std::array{0U, last - 1, last}, indices.begin() + 3 * (last - 2));
+        return indices;
+    }();
+    return std::span(fan).first(3 * (corners - 2));
+}
+
 class MarkWriter {
 public:
     MarkWriter(const Mark& mark, OverlayList& overlay)
@@ -33,8 +48,7 @@ public:
         if (mark.picture.border().total() != Vec2(0)) return addSlices(mark.picture);
 
         const Vec2 scale = area_.size() / (mark.picture.size() * mark.part.size());
-        const PlacedPicture placed = placedAt(mark.picture, std::max(scale.x, scale.y));
-        addQuad(styleOf(placed), area_, partOf(placed, mark.part), brush_.tint);
+        addShown(placedAt(mark.picture, std::max(scale.x, scale.y)), mark.part, area_);
     }
 
     void operator()(const TextMark& mark) const {
@@ -64,11 +78,6 @@ private:
         return {.texture = placed.texture, .clip = brush_.clip};
     }
 
-    // A part of the picture, in fractions of it, as a part of its texture.
-    static Rect partOf(const PlacedPicture& placed, const Rect& part) {
-        return part.scaled(placed.uv.size()).moved(placed.uv.origin());
-    }
-
     void addSlices(const Picture& picture) const {
         constexpr int pieces = 9;
         const Margins& border = picture.border();
@@ -78,10 +87,26 @@ private:
         const Rect whole{0, 0, picture.size().x, picture.size().y};
         const PlacedPicture placed = placedAt(picture, 1);
         for (int piece = 0; piece < pieces; ++piece) {
-            const Rect uv = sliceOf(whole, border, piece).scaled(1.0f / whole.size());
-            addQuad(styleOf(placed), sliceOf(area_, shownBorder, piece), partOf(placed, uv),
-                    brush_.tint);
+            const Rect part = sliceOf(whole, border, piece).scaled(1.0f / whole.size());
+            addShown(placed, part, sliceOf(area_, shownBorder, piece));
         }
+    }
+
+    // Of a part of the picture, in fractions of it, what shows, stretched over the area. Beyond its
+    // edges a picture shows its edge pixels drawn out, which its footprint does not hold.
+    void addShown(const PlacedPicture& placed, const Rect& part, const Rect& area) const {
+        if (part.empty() || area.empty()) return;
+        const bool inside = part.within(wholePicture) == part;
+        const ConvexPolygon shown = inside ? placed.footprint.within(part) : ConvexPolygon(part);
+        if (shown.empty()) return;
+        std::array<OverlayVertex, ConvexPolygon::mostCorners> corners;
+        std::ranges::transform(shown.corners(), corners.begin(), [&](Vec2 point) {
+            const Vec2 fraction = (point - part.origin()) / part.size();
+            return OverlayVertex{brush_.toScreen.point(area.at(fraction)), placed.uv.at(point),
+                                 brush_.tint};
+        });
+        const std::size_t count = shown.corners().size();
+        overlay_.addTriangles(styleOf(placed), std::span(corners).first(count), fanOf(count));
     }
 
     void addGlyphs(const OverlayStyle& style, std::span<const GlyphQuad> quads, Color color) const {

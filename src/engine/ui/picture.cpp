@@ -7,6 +7,7 @@
 #include "engine/fault.h"
 #include "engine/storage/asset_files.h"
 #include "engine/storage/xml.h"
+#include "engine/ui/footprint.h"
 #include "engine/ui/picture_atlas.h"
 #include "engine/ui/svg_strips.h"
 
@@ -65,8 +66,11 @@ public:
         if (const auto made = placedByWidth_.find(width); made != placedByWidth_.end())
             return made->second;
         Image image = rasterised(width);
-        const std::optional<PlacedPicture> shared = pictureAtlas().place(image);
-        return placedByWidth_[width] = shared.value_or(PlacedPicture{shareDrawn(std::move(image))});
+        const ConvexPolygon footprint = footprintOf(image);
+        std::optional<PlacedPicture> placed = pictureAtlas().place(image);
+        if (!placed) placed = PlacedPicture{shareDrawn(std::move(image))};
+        placed->footprint = footprint;
+        return placedByWidth_[width] = std::move(*placed);
     }
 
     void dropLargeTextures() {
@@ -74,8 +78,8 @@ public:
             return entry.second->width() * entry.second->height() > largeArea;
         });
         std::erase_if(placedByWidth_, [](const auto& entry) {
-            const auto& [texture, uv] = entry.second;
-            return uv.width * texture->width() * uv.height * texture->height() > largeArea;
+            const Vec2 pixels = entry.second.uv.size() * entry.second.texture->size();
+            return pixels.x * pixels.y > largeArea;
         });
     }
 
