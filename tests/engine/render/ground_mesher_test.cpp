@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/stock_textures.h"
+#include "engine/render/terrain/ground_budget.h"
 
 using namespace engine;
 
@@ -73,3 +74,26 @@ TEST_F(Hills, StaysNearTheTrueGroundWithAFractionOfTheTriangles) {
 }
 
 }  // namespace
+
+// Over the hills, the ground keeps near its budget within a few views, and forgives
+// no more error once the view is light again.
+TEST_F(Hills, ABusyViewKeepsNearItsBudgetOfTriangles) {
+    GroundBudget budget;
+    const auto viewOnce = [&](std::size_t most) {
+        const std::size_t triangles = cut(tolerance * budget.scale()).triangleCount();
+        budget.record(triangles, most);
+        return triangles;
+    };
+    const std::size_t unlimited = viewOnce(0);
+    const std::size_t most = unlimited / 2;
+    std::vector<std::size_t> counts;
+    for (int frame = 0; frame < 8; ++frame) counts.push_back(viewOnce(most));
+    EXPECT_EQ(counts.front(), unlimited);
+    EXPECT_THAT(counts.back(),
+                testing::AllOf(testing::Gt(most * 8 / 10), testing::Le(most * 11 / 10)));
+    EXPECT_LE(std::abs(static_cast<int>(counts[7]) - static_cast<int>(counts[6])), most / 20);
+
+    for (int frame = 0; frame < 8; ++frame) viewOnce(2 * unlimited);
+    EXPECT_EQ(budget.scale(), 1);
+    EXPECT_EQ(viewOnce(2 * unlimited), unlimited);
+}

@@ -24,8 +24,12 @@ Landscape::Landscape(LandscapeDefinition definition)
 
 void Terrain::queue(DrawQueue& queue, const View& view, float) {
     maps_.detailDistance = std::max(quality.baseMapDistance, 1.0f);
+    const float tolerance = quality.pixelError / viewHeightInErrorUnits * groundBudget_.scale();
     queue.addWritten(groundDraw(), [&](Mesh& mesh) {
-        landscape_->ground_.write(mesh, view, quality.pixelError / viewHeightInErrorUnits);
+        const std::size_t before = mesh.triangleCount();
+        landscape_->ground_.write(mesh, view, tolerance);
+        groundBudget_.record(mesh.triangleCount() - before,
+                             static_cast<std::size_t>(quality.mostGroundTriangles));
     });
     landscape_->forest_.queue(queue, view, quality);
     landscape_->grass_.queue(queue, view, quality);

@@ -4,6 +4,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/terrain/forest.h"
 #include "engine/render/terrain/grass.h"
+#include "engine/render/terrain/ground_budget.h"
 #include "engine/render/terrain/ground_mesher.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ private:
 
     std::shared_ptr<const Landscape> landscape_;
     ExtraMaps maps_;
+    GroundBudget groundBudget_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@ struct TerrainQuality {
     // How far the drawn ground may stray from the true one, in fiftieths of a pixel of a screen
     // 720 pixels high.
     float pixelError = 50;
+    // Beyond this many triangles in a view the ground forgives more error; 0 for no limit.
+    int mostGroundTriangles = 0;
 
     // The detail texture has faded out here, and leaves the colour map alone.
     float baseMapDistance = 800;

@@ -15,6 +15,10 @@ namespace {
 constexpr float grassDensity = 0.4f;
 constexpr float lowSoftwareResolution = 0.75f;
 
+// For low, normal and high quality. Wide views over the hills from high up reach it, and on high the
+// busiest stretches of a flight low over them.
+constexpr Vec3 mostGroundTriangles{6000, 10000, 12000};
+
 }  // namespace
 
 void ManageQuality::onCreate() {
@@ -45,13 +49,15 @@ void ManageQuality::SetQuality(float i) {
     if (Config::DEBUG) logInfo("QUALITY : {}", i);
     chooseValues(i);
     for (const Ref<Terrain>& terrain : allTerrain) {
-        terrain->quality = {.pixelError = PixelError,
-                            .baseMapDistance = BaseMapDistance,
-                            .treeDistance = TreeDistance,
-                            .treeBillboardDistance = TreeBillboard,
-                            .treeFadeLength = TreeFadeBillboard,
-                            .grassDistance = GrassDistance,
-                            .grassDensity = GrassDistance > 0 ? grassDensity : 0};
+        terrain->quality = {
+            .pixelError = PixelError,
+            .mostGroundTriangles = static_cast<int>(OrrinUtils::QualityToV3(mostGroundTriangles)),
+            .baseMapDistance = BaseMapDistance,
+            .treeDistance = TreeDistance,
+            .treeBillboardDistance = TreeBillboard,
+            .treeFadeLength = TreeFadeBillboard,
+            .grassDistance = GrassDistance,
+            .grassDensity = GrassDistance > 0 ? grassDensity : 0};
     }
     Config::ObjectDistance = ObjectDistance;
     mainCamera->lens.farPlane = CameraDistance;
