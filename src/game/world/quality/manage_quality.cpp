@@ -15,8 +15,8 @@ namespace {
 constexpr float grassDensity = 0.4f;
 constexpr float lowSoftwareResolution = 0.75f;
 
-// For low, normal and high quality. Wide views over the hills from high up reach it, and on high the
-// busiest stretches of a flight low over them.
+// For low, normal and high quality. Wide views over the hills from high up reach it, and on high
+// the busiest stretches of a flight low over them.
 constexpr Vec3 mostGroundTriangles{6000, 10000, 12000};
 
 }  // namespace
