@@ -15,7 +15,7 @@ namespace {
 constexpr int framesBetweenChecks = 3 * Driver::framesPerSecond;
 
 // By mission; the others show their middle.
-const std::map<int, float> keyMoments = {{1, 0.7f}};
+const std::map<int, float> keyMoments = {{1, 0.7f}, {16, 0.4f}};
 
 float keyMomentOf(int mission) {
     return keyMoments.contains(mission) ? keyMoments.at(mission) : 0.5f;
