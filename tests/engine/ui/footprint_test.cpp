@@ -4,6 +4,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/svg_strips.h"
+#include "tests/support/drawer.h"
 #include "tests/support/drawing_test.h"
 
 using namespace engine;
@@ -68,12 +69,6 @@ bool holdsAllThatShows(const ConvexPolygon& footprint, const Image& image) {
         }
     return true;
 }
-
-struct Drawer : Component {
-    explicit Drawer(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
-    void onDraw(Painter& painter) override { draw(painter); }
-    std::function<void(Painter&)> draw;
-};
 
 using PictureFootprint = DrawingTest;
 

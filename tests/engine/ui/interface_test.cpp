@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/controls.h"
 #include "engine/ui/widgets/displays.h"
 #include "engine/ui/widgets/screen_picture.h"
+#include "tests/support/drawer.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -18,12 +19,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Kind = PointerEvent::Kind;
-
-struct Drawer : Component {
-    explicit Drawer(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
-    void onDraw(Painter& painter) override { draw(painter); }
-    std::function<void(Painter&)> draw;
-};
 
 struct TapCounter : Component {
     void onTap() override { ++taps; }
