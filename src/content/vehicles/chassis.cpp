@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/ai/driving/rolling_wheel.h"
+#include "game/ai/driving/solid_tyres.h"
 #include "game/ai/traffic/dump_away.h"
 #include "game/core/state/layers.h"
 
@@ -63,6 +64,17 @@ MeshView& Chassis::addTo(Object& car) const {
     for (std::size_t corner = 0; corner < std::size(corners); ++corner)
         addWheel(car, *this, corner);
     return view;
+}
+
+void Chassis::addSolidTyres(Object& car) const {
+    Object& tyres = car.addChild("Tyres");
+    tyres.layer = layers::debris;  // as the wheels, it lies on scenery alone
+    Collider& solid =
+        tyres.add<Collider>({.shape = BoxShape{{size.x, groundClearance, 2 * (hub.z + hub.y)}},
+                             .centre = worldUp * groundClearance / 2.0f,
+                             .friction = 0.8f});
+    solid.setEnabled(false);
+    car.add<SolidTyres>(*car.findChild(wheelNames[0])->get<WheelCollider>(), solid);
 }
 
 TrafficCar& Chassis::addLaneDriver(Object& car, float topSpeed) const {

@@ -20,6 +20,9 @@ struct Chassis {
     // Looks, body, collider and wheels, on the object's own layer. Returns the body's view.
     MeshView& addTo(Object& car) const;
 
+    // Tyres that are solid once the wheels are switched off, so that the car lies on them.
+    void addSolidTyres(Object& car) const;
+
     // A driver who follows lanes at up to that speed, for a car that has the chassis already.
     TrafficCar& addLaneDriver(Object& car, float topSpeed) const;
 };

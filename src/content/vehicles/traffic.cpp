@@ -89,6 +89,7 @@ Template trafficCar(std::string name, const Coachwork& coachwork) {
                 addFrontSensor(chassis.addLaneDriver(car, topSpeed), chassis);
                 addComingAndGoing(car, chassis);
                 addKnockAway(car);
+                chassis.addSolidTyres(car);
             }};
 }
 

@@ -148,6 +148,9 @@ TEST_F(Traffic, IsThrownAsideOnlyIfItAppearedDuringAMission) {
     EXPECT_FALSE(rammed.get<TrafficCar>()->isEnabled());
     EXPECT_GT(rammed.position().x, 8);
     EXPECT_GT(speedOf(mission.findBelow<Body>()->object()), 14);
+    // With its wheels off, it lies on its tyres and not sunk to the bottom of its body.
+    EXPECT_NEAR(rammed.position().y, 0, 0.05f);
+    EXPECT_GT(rammed.up().y, 0.95f);
 }
 
 TEST_F(Traffic, AMissionsCarCanUseItsLanesBeFollowedAndPullOver) {
