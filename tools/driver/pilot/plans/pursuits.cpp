@@ -82,13 +82,15 @@ void blastAway(Pilot& pilot, const DemolitionHeliOne& heap, const WeaponSystem& 
 
 }  // namespace
 
+// The beacon goes as soon as the leader is home, a moment before the end pad is armed.
 void keepUp(Pilot& pilot) {
     const Ref<Clignote> pad = findOn<Clignote>("EndMission");
-    if (!pad->isWarning) {
+    if (const Ref<Object> beacon = findObject("Beacon"); beacon && !pad->isWarning) {
         const bool isFlying = static_cast<bool>(findObject("AI"));
-        Shadowing shadow(pilot, *findObject("Beacon"), {.above = isFlying ? 0.0f : 12.0f});
+        Shadowing shadow(pilot, *beacon, {.above = isFlying ? 0.0f : 12.0f});
         while (!pad->isWarning) shadow.flyOneFrame();
     }
+    pilot.waitUntil([&] { return pad->isWarning; });
     pilot.landOnEndPad();
 }
 
