@@ -48,10 +48,42 @@ void Vehicle::drive(float seconds) {
         command(*wheel, body, bullet_.getWheelInfo(i++), seconds);
     }
     footing_.beginStep();
-    bullet_.updateVehicle(seconds);
+    updateWheels(seconds);
     for (int i = 0; WheelCollider * wheel : wheels_) report(*wheel, bullet_.getWheelInfo(i++));
     // Whatever moves under the wheels alone would not wake it.
     if (footing_.holdsBodies()) chassis_.bullet().activate();
+}
+
+// Bullet's own update also works out each wheel's pose for drawing, turned by how far it has
+// rolled, which the game does not read: it draws its wheels from the springs and the speed. So this
+// is that update in Bullet's order, less the rolling.
+void Vehicle::updateWheels(float seconds) {
+    btRigidBody& body = chassis_.bullet();
+    const int count = bullet_.getNumWheels();
+    for (int i = 0; i < count; ++i) bullet_.updateWheelTransformsWS(bullet_.getWheelInfo(i), false);
+    for (int i = 0; i < count; ++i) bullet_.rayCast(bullet_.getWheelInfo(i));
+    bullet_.updateSuspension(seconds);
+    for (int i = 0; i < count; ++i) {
+        const btWheelInfo& wheel = bullet_.getWheelInfo(i);
+        const btScalar force = std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce);
+        const btVector3& contact = wheel.m_raycastInfo.m_contactPointWS;
+        body.applyImpulse(wheel.m_raycastInfo.m_contactNormalWS * force * seconds,
+                          contact - body.getCenterOfMassPosition());
+    }
+    for (int i = 0; i < count; ++i) steerPose(bullet_.getWheelInfo(i));
+    bullet_.updateFriction(seconds);
+}
+
+// The tyres grip along the axle, which the steering turns about the spring.
+void Vehicle::steerPose(btWheelInfo& wheel) {
+    const btVector3 up = -wheel.m_raycastInfo.m_wheelDirectionWS;
+    const btVector3& axle = wheel.m_raycastInfo.m_wheelAxleWS;
+    const btVector3 ahead = up.cross(axle).normalized();
+    const btScalar cosine = std::cos(wheel.m_steering), sine = std::sin(wheel.m_steering);
+    const btVector3 right = -(axle * cosine + ahead * sine), forward = ahead * cosine - axle * sine;
+    wheel.m_worldTransform.getBasis().setValue(right.x(), up.x(), forward.x(),  //
+                                               right.y(), up.y(), forward.y(),  //
+                                               right.z(), up.z(), forward.z());
 }
 
 bool Vehicle::hasNewOrders() const {

@@ -38,6 +38,8 @@ private:
     void command(const WheelCollider& wheel, const btTransform& body, btWheelInfo& info,
                  float seconds) const;
     void report(WheelCollider& wheel, const btWheelInfo& info) const;
+    void updateWheels(float seconds);
+    static void steerPose(btWheelInfo& wheel);
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;
     void gatherFooting();
