@@ -60,7 +60,6 @@ void Vehicle::drive(float seconds) {
 void Vehicle::updateWheels(float seconds) {
     btRigidBody& body = chassis_.bullet();
     const int count = bullet_.getNumWheels();
-    for (int i = 0; i < count; ++i) bullet_.updateWheelTransformsWS(bullet_.getWheelInfo(i), false);
     for (int i = 0; i < count; ++i) bullet_.rayCast(bullet_.getWheelInfo(i));
     bullet_.updateSuspension(seconds);
     for (int i = 0; i < count; ++i) {
@@ -132,17 +131,19 @@ void* Vehicle::castRay(const btVector3& from, const btVector3& to,
     return hit->collider;
 }
 
-// Bullet places every wheel before it casts the first ray, and casts each from its hard point down
-// through the spring's rest length and the radius.
+// At the first ray of a step only that wheel has been placed, so each is placed here as Bullet
+// does: its ray goes from its hard point down through the spring's rest length and the radius.
 void Vehicle::gatherFooting() {
     // Covers the rounding in the rays' own ends.
     constexpr float roundingRoom = 0.01f;
+    const btTransform& body = chassis_.bullet().getCenterOfMassTransform();
     btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
     for (int index = 0; index < bullet_.getNumWheels(); ++index) {
         const btWheelInfo& wheel = bullet_.getWheelInfo(index);
-        const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
+        const btVector3 from = body * wheel.m_chassisConnectionPointCS;
+        const btVector3 down = body.getBasis() * wheel.m_wheelDirectionCS;
         const float reach = wheel.getSuspensionRestLength() + wheel.m_wheelsRadius;
-        for (const btVector3& end : {from, from + wheel.m_raycastInfo.m_wheelDirectionWS * reach}) {
+        for (const btVector3& end : {from, from + down * reach}) {
             low.setMin(end);
             high.setMax(end);
         }
