@@ -31,7 +31,7 @@ std::optional<Hit> nearestHit(const Ray& ray, auto walk, auto counts) {
     return nearest;
 }
 
-std::optional<Hit> nearestHit(const VolumeTree& tree, const Ray& ray, auto counts) {
+std::optional<Hit> nearestHit(const auto& tree, const Ray& ray, auto counts) {
     const auto walk = [&](const btDbvtVolume& reach, auto visit) { tree.forEachIn(reach, visit); };
     return nearestHit(ray, walk, counts);
 }
@@ -157,7 +157,7 @@ void Simulation::wakeAround(const Volume& volume) {
     if (!volume.leaf) return;
     btDbvtVolume around = volume.bounds;
     around.Expand(toBullet(Vec3(touchingGap)));
-    solids_.forEachIn(around, [](Volume& near) {
+    solids_.bodies().forEachIn(around, [](Volume& near) {
         if (near.rigid) near.rigid->bullet().activate();
     });
     // Wheels reach further down than their body.
@@ -195,11 +195,11 @@ void Simulation::gatherFooting(const btDbvtVolume& reach, const Rigid& vehicle, 
         btDbvtVolume region = reach;
         region.Expand(toBullet(Vec3(Footing::room)));
         footing.beginScenery(region, sight);
-        solids_.forEachIn(region, [&](Volume& volume) {
+        solids_.scenery().forEachIn(region, [&](Volume& volume) {
             if (!volume.rigid && bears(volume, vehicle, layer)) footing.addScenery(volume);
         });
     }
-    solids_.forEachIn(reach, [&](Volume& volume) {
+    solids_.bodies().forEachIn(reach, [&](Volume& volume) {
         if (volume.rigid && bears(volume, vehicle, layer)) footing.addBody(volume);
     });
     footing.finish();

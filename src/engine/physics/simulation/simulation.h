@@ -1,5 +1,6 @@
-// The inside of the physics service. It keeps every live collider as a Volume in one of two trees,
-// which answer rays and find triggers' overlaps, and every live body as a Rigid in Bullet's world.
+// The inside of the physics service. It keeps every live collider as a Volume among the solids or
+// the triggers, whose trees answer rays and find triggers' overlaps, and every live body as a Rigid
+// in Bullet's world.
 // Only what has moved is looked at again, so scenery costs nothing in a step.
 #pragma once
 
@@ -10,7 +11,7 @@
 #include "engine/physics/simulation/layered_trees.h"
 #include "engine/physics/simulation/pair_log.h"
 #include "engine/physics/simulation/rigid.h"
-#include "engine/physics/simulation/volume_tree.h"
+#include "engine/physics/simulation/solid_trees.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ private:
     bool bears(const Volume& volume, const Rigid& vehicle, int layer) const;
 
     Dynamics dynamics_;
-    VolumeTree solids_;
+    SolidTrees solids_;
     LayeredTrees triggers_;
     VolumesById volumes_;
     std::vector<Rigid*> rigids_;

@@ -25,8 +25,9 @@ struct Volume {
     btCollisionObject placed;
     btDbvtVolume bounds;
     btDbvtNode* leaf = nullptr;
-    // The layer under which a tree of layers has it.
+    // The layer under which a tree of layers has it, and whether it is among the bodies' solids.
     int filedLayer = 0;
+    bool filedOnBody = false;
 
     // The body it moves with, and where it sits from that body's object.
     Rigid* rigid = nullptr;
