@@ -45,6 +45,37 @@ protected:
         }
     }
 
+    void steer(float degrees) {
+        for (WheelCollider* wheel : wheels) wheel->steerAngle = degrees;
+    }
+
+    // What a probe finds along each wheel's spring, for the wheels of the next step to find.
+    std::vector<std::optional<Hit>> probeUnderWheels() const {
+        std::vector<std::optional<Hit>> found;
+        for (const WheelCollider* wheel : wheels) {
+            const Object& mount = wheel->object();
+            const WheelDef& def = wheel->def();
+            found.push_back(
+                groundUnder({mount.position(), -mount.up(), def.suspensionTravel + def.radius},
+                            body, mount.layer));
+        }
+        return found;
+    }
+
+    // The number of wheels on the ground.
+    int expectWheelsFound(const std::vector<std::optional<Hit>>& expected, int step) const {
+        int onGround = 0;
+        for (std::size_t index = 0; index < wheels.size(); ++index) {
+            const WheelCollider& wheel = *wheels[index];
+            EXPECT_EQ(wheel.isOnGround(), expected[index].has_value()) << step;
+            if (!wheel.isOnGround() || !expected[index]) continue;
+            EXPECT_NEAR(wheel.hubDrop(), expected[index]->distance - wheel.def().radius, 1e-3f)
+                << step;
+            ++onGround;
+        }
+        return onGround;
+    }
+
     Object& car = box("car", {0, 1, 0}, {1.8f, 0.6f, 4});
     Body& body = car.add<Body>({.mass = 30, .drag = 0.05f, .angularDrag = 0.5f});
     std::vector<WheelCollider*> wheels;
@@ -123,30 +154,16 @@ TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
         if (step == 70) plank->setPosition(under + Vec3(0.5f, 0, 0.5f));
         if (step == 90) plank->destroy();
     };
-    std::vector<std::optional<Hit>> expected(wheels.size());
+    std::vector<std::optional<Hit>> expected;
     int checked = 0, onGround = 0, onPlank = 0;
     car.add<EachStep>([&] {
-        for (std::size_t index = 0; index < wheels.size(); ++index) {
-            const WheelCollider& wheel = *wheels[index];
-            if (checked > 0) {
-                ASSERT_EQ(wheel.isOnGround(), expected[index].has_value()) << checked;
-                if (expected[index]) {
-                    EXPECT_NEAR(wheel.hubDrop(), expected[index]->distance - wheel.def().radius,
-                                1e-3f)
-                        << checked;
-                    onPlank += plank && &expected[index]->collider->object() == plank.get();
-                }
-                onGround += wheel.isOnGround();
-            }
+        if (checked > 0) {
+            onGround += expectWheelsFound(expected, checked);
+            for (const auto& hit : expected)
+                onPlank += hit && plank && &hit->collider->object() == plank.get();
         }
         movePlank(checked);
-        for (std::size_t index = 0; index < wheels.size(); ++index) {
-            const Object& mount = wheels[index]->object();
-            const WheelDef& def = wheels[index]->def();
-            expected[index] =
-                groundUnder({mount.position(), -mount.up(), def.suspensionTravel + def.radius},
-                            body, mount.layer);
-        }
+        expected = probeUnderWheels();
         ++checked;
     });
     drive(12, 0);
@@ -155,6 +172,33 @@ TEST_F(WheelTest, WheelsFindWhatAProbeFinds) {
     EXPECT_GT(onGround, checked * 2);
     EXPECT_LT(onGround, checked * 4) << "some wheels left the ground";
     EXPECT_GT(onPlank, 20) << "the plank was under the wheels both where it was laid and moved";
+}
+
+// Cells smaller than the car, each a little higher or lower than the next, while the car turns
+// across their rows and columns.
+TEST_F(WheelTest, WheelsFindWhatAProbeFindsOnAFieldOfSmallCells) {
+    constexpr float cellSize = 1.5f;
+    auto field = std::make_shared<HeightField>(64, 64 * cellSize);
+    for (int row = 0; row < field->pointsPerSide(); ++row) {
+        for (int column = 0; column < field->pointsPerSide(); ++column) {
+            const Vec3 point = field->pointAt(column, row);
+            const float rise = smoothStep(2, 8, length(Vec2(point.x, point.z)));
+            field->set(column, row, 0.06f + 0.04f * rise * std::sin(2.3f * column + row));
+        }
+    }
+    createObject("field").add<Collider>({.shape = HeightFieldShape{field}});
+    std::vector<std::optional<Hit>> expected;
+    int checked = 0, onGround = 0;
+    car.add<EachStep>([&] {
+        if (checked > 0) onGround += expectWheelsFound(expected, checked);
+        expected = probeUnderWheels();
+        ++checked;
+    });
+    drive(10, 0);
+    steer(20);
+    run(5);
+    EXPECT_GT(length(Vec2(car.position().x, car.position().z)), 10) << "out over the bumps";
+    EXPECT_GT(onGround, checked * 3);
 }
 
 }  // namespace

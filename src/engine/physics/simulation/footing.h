@@ -54,6 +54,9 @@ private:
         // A surface's triangles; none for a convex solid.
         std::size_t firstTriangle = 0;
         std::size_t endTriangle = 0;
+        // The cells in each row, when the triangles lie two to a cell of a grid, row by row, as
+        // a height field gives them: a ray then looks only into the cells under it.
+        std::size_t columns = 0;
     };
 
     // With its bounds, which turn most rays away at little cost.
@@ -63,11 +66,24 @@ private:
         btVector3 high;
     };
 
+    // Where a height field put a triangle: its column twice over, plus one for the second of the
+    // cell, and its row.
+    struct Place {
+        int part;
+        int row;
+    };
+
+    std::size_t columnsOfGrid(const Surface& surface) const;
+    // Each triangle of the cells that `low` to `high`, in the surface's axes, lies over.
+    template <class Test>
+    void forEachInCellsUnder(const Surface& surface, const btVector3& low, const btVector3& high,
+                             const Test& test) const;
     std::optional<Hit> hitOnSurface(const Ray& ray, const Surface& surface) const;
 
     std::vector<Surface> scenery_;
     // In each surface's own axes.
     std::vector<Triangle> triangles_;
+    std::vector<Place> places_;
     std::optional<btDbvtVolume> region_;
     Sight sight_;
     std::vector<Volume*> bodies_;
