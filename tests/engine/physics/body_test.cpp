@@ -1,3 +1,4 @@
+#include "engine/geometry/mesh.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine {
@@ -152,6 +153,26 @@ TEST_F(BodyTest, AFastBoxIsStoppedByARidgeThatItLeapsAcross) {
     createObject("land").add<Collider>({.shape = HeightFieldShape{field}});
     Object& plate = box("plate", {-5, 1, 0}, {2, 0.2f, 2});
     plate.add<Body>({.mass = 10, .gravity = false}).setVelocity({500, 0, 0});
+    runSteps(3);
+    EXPECT_LT(plate.position().x, 0);
+}
+
+// A floor, whose bounds hold the plate's, and a wall: one mesh, as a town's are, which was found
+// clear of the plate all along its first leap, and not of its second, through the wall.
+TEST_F(BodyTest, AFastBoxIsStoppedByAWallOfAMeshThatItWaitedFarFrom) {
+    Mesh mesh;
+    const auto quad = [&](std::array<Vec3, 4> corners) {
+        std::array<std::uint32_t, 4> at{};
+        for (int corner = 0; corner < 4; ++corner) at[corner] = mesh.addVertex({corners[corner]});
+        mesh.addQuad(at[0], at[1], at[2], at[3]);
+    };
+    quad({{{-40, 0, -40}, {-40, 0, 40}, {40, 0, 40}, {40, 0, -40}}});
+    quad({{{0, 0, -5}, {0, 5, -5}, {0, 5, 5}, {0, 0, 5}}});
+    createObject("town").add<Collider>({.shape = MeshShape{share(mesh)}});
+    Object& plate = box("plate", {-17, 2, 0}, {2, 0.2f, 2});
+    Body& body = plate.add<Body>({.mass = 10, .gravity = false});
+    run(1);
+    body.setVelocity({500, 0, 0});
     runSteps(3);
     EXPECT_LT(plate.position().x, 0);
 }

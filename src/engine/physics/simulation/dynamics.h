@@ -48,6 +48,13 @@ public:
 
     bool overlap(Volume& first, Volume& second);
 
+    // Whether the scenery was found, when the body last met it, to have no triangle near any of
+    // `region` about the body: then nothing within it can meet the scenery.
+    bool keepsClear(const btCollisionObject& body, const Volume& scenery,
+                    const btDbvtVolume& region) const {
+        return dispatcher_.clearances.keepsClear(body, scenery.placed, region);
+    }
+
 private:
     struct BulletWorld : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;

@@ -37,23 +37,16 @@ Span cellsAcross(const HeightField& heights, float low, float high) {
             std::min(heights.cellsPerSide(), static_cast<int>(std::ceil(index(high))))};
 }
 
-// Every point of the ground beside or under the box stays below the plane of its lowest face,
-// and so does the ground between them, which is flat from point to point.
-bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& ground) {
-    const btMatrix3x3& axes = pose.getBasis();
-    int lowest = 0;
-    for (int axis = 1; axis < 3; ++axis) {
-        if (std::abs(axes[1][axis]) > std::abs(axes[1][lowest])) lowest = axis;
-    }
-    const btVector3 inward = axes.getColumn(lowest) * sign(axes[1][lowest]);
-    const float floor = inward.dot(pose.getOrigin()) - box.getHalfExtentsWithMargin()[lowest];
+// Every point of the ground within `low` to `high` stays below the plane through `floor` across
+// `inward`, which points up from the ground, less the clearance; and so does the ground between
+// them, which is flat from point to point.
+bool clearsBelow(const btVector3& inward, float floor, btVector3 low, btVector3 high,
+                 const Ground& ground) {
     // The same plane, for the ground's own points.
     const btVector3 across = (ground.frame.getBasis().transpose() * inward) * ground.scale;
     const float level =
         floor - clearance - inward.dot(ground.frame.getOrigin()) - across.dot(ground.centre);
 
-    btVector3 low, high;
-    box.getAabb(pose, low, high);
     const btVector3 room(clearance, clearance, clearance);
     low -= room;
     high += room;
@@ -77,26 +70,49 @@ bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& gro
     return true;
 }
 
+// Below the plane of the box's lowest face.
+bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& ground) {
+    const btMatrix3x3& axes = pose.getBasis();
+    int lowest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (std::abs(axes[1][axis]) > std::abs(axes[1][lowest])) lowest = axis;
+    }
+    const btVector3 inward = axes.getColumn(lowest) * sign(axes[1][lowest]);
+    const float floor = inward.dot(pose.getOrigin()) - box.getHalfExtentsWithMargin()[lowest];
+    btVector3 low, high;
+    box.getAabb(pose, low, high);
+    return clearsBelow(inward, floor, low, high, ground);
+}
+
+std::optional<Ground> groundOf(const Volume& volume) {
+    const auto* field = std::get_if<HeightFieldShape>(&volume.collider.def().shape);
+    if (!field || glm::any(glm::lessThanEqual(volume.builtScale, Vec3(0)))) return {};
+    return Ground{.heights = *field->field,
+                  .frame = volume.pose() * shiftBy(-volume.built.offset),
+                  .scale = toBullet(volume.builtScale),
+                  .centre = toBullet(volume.collider.def().centre)};
+}
+
 }  // namespace
 
 bool standsClearOf(const btCollisionObject& body, const Volume& ground) {
-    const auto* field = std::get_if<HeightFieldShape>(&ground.collider.def().shape);
     const btCollisionShape& shape = *body.getCollisionShape();
-    if (!field || shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
-    if (glm::any(glm::lessThanEqual(ground.builtScale, Vec3(0)))) return false;
-    const Ground seen{.heights = *field->field,
-                      .frame = ground.pose() * shiftBy(-ground.built.offset),
-                      .scale = toBullet(ground.builtScale),
-                      .centre = toBullet(ground.collider.def().centre)};
-
+    if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+    const auto seen = groundOf(ground);
+    if (!seen) return false;
     const auto& parts = static_cast<const btCompoundShape&>(shape);
     for (int index = 0; index < parts.getNumChildShapes(); ++index) {
         const btCollisionShape& part = *parts.getChildShape(index);
         if (part.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
         const btTransform pose = body.getWorldTransform() * parts.getChildTransform(index);
-        if (!boxClears(static_cast<const btBoxShape&>(part), pose, seen)) return false;
+        if (!boxClears(static_cast<const btBoxShape&>(part), pose, *seen)) return false;
     }
     return true;
+}
+
+bool passesClearOf(const btDbvtVolume& way, const Volume& ground) {
+    const auto seen = groundOf(ground);
+    return seen && clearsBelow({0, 1, 0}, way.Mins().y(), way.Mins(), way.Maxs(), *seen);
 }
 
 }  // namespace engine

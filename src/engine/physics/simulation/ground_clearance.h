@@ -11,4 +11,8 @@ namespace engine {
 // than Bullet would keep a contact at.
 bool standsClearOf(const btCollisionObject& body, const Volume& ground);
 
+// Whether all that lies within `way`, such as a body's leap through a step, stays so clear of the
+// ground that a sweep along it could meet nothing.
+bool passesClearOf(const btDbvtVolume& way, const Volume& ground);
+
 }  // namespace engine

@@ -32,33 +32,60 @@ bool hasTriangleWithin(const btCollisionObject& mesh, const btDbvtVolume& region
 
 }  // namespace
 
+float MeshClearances::reachOf(const btCollisionObject& body, const btCollisionShape& mesh) {
+    return body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
+           mesh.getMargin() + spareReach;
+}
+
+MeshClearances::Pair MeshClearances::pairOf(const btCollisionObject& body,
+                                            const btCollisionShape& mesh) {
+    return {&body, static_cast<const Volume*>(mesh.getUserPointer())->id};
+}
+
+template <class Map>
+auto* MeshClearances::recordIn(Map& clearances, const btCollisionObject& body,
+                               const btCollisionObject& mesh) {
+    const btCollisionShape* shape = mesh.getCollisionShape();
+    const auto found = clearances.find(pairOf(body, *shape));
+    const bool same = found != clearances.end() && found->second.shape == shape &&
+                      found->second.pose == mesh.getWorldTransform();
+    return same ? &found->second : nullptr;
+}
+
 bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObject& mesh) {
     const btCollisionShape* shape = mesh.getCollisionShape();
     if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
     if (clearances_.size() > mostRemembered) clearances_.clear();
-    const Pair pair{&body, static_cast<const Volume*>(shape->getUserPointer())->id};
-    const auto found = clearances_.find(pair);
-    const bool same = found != clearances_.end() && found->second.shape == shape &&
-                      found->second.pose == mesh.getWorldTransform();
+    Clearance* const known = recordIn(clearances_, body, mesh);
     // Waiting, it need not know how near the body is.
-    if (same && !found->second.isClear && found->second.waitingSteps-- > 0) return false;
+    if (known && !known->isClear && known->waitingSteps-- > 0) return false;
 
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-    const float reach =
-        body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
-        shape->getMargin() + spareReach;
+    const float reach = reachOf(body, *shape);
     btDbvtVolume near = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
     near.Expand(btVector3(reach, reach, reach));
-    if (same && found->second.isClear && found->second.room.Contain(near)) return true;
+    if (known && known->isClear && known->room.Contain(near)) return true;
     btDbvtVolume room = near;
     room.Expand(btVector3(roomToMove, roomToMove, roomToMove));
     const bool clear = !hasTriangleWithin(mesh, room);
-    clearances_[pair] = {.shape = shape,
-                         .pose = mesh.getWorldTransform(),
-                         .isClear = clear,
-                         .room = room,
-                         .waitingSteps = stepsBeforeRetrying};
+    clearances_[pairOf(body, *shape)] = {.shape = shape,
+                                         .pose = mesh.getWorldTransform(),
+                                         .isClear = clear,
+                                         .room = room,
+                                         .waitingSteps = stepsBeforeRetrying};
     return clear;
+}
+
+bool MeshClearances::keepsClear(const btCollisionObject& body, const btCollisionObject& mesh,
+                                const btDbvtVolume& region) const {
+    const btCollisionShape& shape = *mesh.getCollisionShape();
+    if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+    const Clearance* known = recordIn(clearances_, body, mesh);
+    if (!known || !known->isClear) return false;
+    btDbvtVolume near = region;
+    const float reach = reachOf(body, shape);
+    near.Expand(btVector3(reach, reach, reach));
+    return known->room.Contain(near);
 }
 
 }  // namespace engine

@@ -16,6 +16,11 @@ public:
     // Whether no triangle of the mesh, which is a solid volume's, is near enough to any part of
     // the body for a contact, or for one that it had to last.
     bool isClear(const btCollisionObject& body, const btCollisionObject& mesh);
+    // Whether the mesh, unchanged, was last found to have no triangle near any of `region`, which
+    // lies about the body; then nothing within it can meet the mesh. This does not look at the
+    // mesh itself.
+    bool keepsClear(const btCollisionObject& body, const btCollisionObject& mesh,
+                    const btDbvtVolume& region) const;
 
 private:
     struct Pair {
@@ -39,6 +44,15 @@ private:
         // Steps left before a body found close to the mesh is looked at again.
         int waitingSteps = 0;
     };
+
+    static float reachOf(const btCollisionObject& body, const btCollisionShape& mesh);
+    // Of a solid volume's mesh.
+    static Pair pairOf(const btCollisionObject& body, const btCollisionShape& mesh);
+    // What is remembered of the mesh as it stands, if anything, from `clearances_`, which may be
+    // constant.
+    template <class Map>
+    static auto* recordIn(Map& clearances, const btCollisionObject& body,
+                          const btCollisionObject& mesh);
 
     std::unordered_map<Pair, Clearance, PairHash> clearances_;
 };

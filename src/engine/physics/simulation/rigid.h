@@ -28,6 +28,7 @@ public:
 
     Body& owner() const { return owner_; }
     btRigidBody& bullet() { return bullet_; }
+    const btRigidBody& bullet() const { return bullet_; }
     const std::vector<Volume*>& volumes() const { return volumes_; }
     const std::vector<Volume*>& solids() const { return solids_; }
     const btVector3& centreOfMass() const { return centreOfMass_; }

@@ -1,4 +1,5 @@
 #include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/ground_clearance.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {
@@ -50,9 +51,11 @@ void Simulation::stopAtObstacles(Rigid& rigid) {
     for (Volume* volume : rigid.solids()) {
         if (move.length() < volume->halfThickness) continue;
         volume->leap = move;
-        solids_.forEachIn(volume->sweptBounds(), [&](Volume& obstacle) {
-            const auto hit =
-                mayMeet(*volume, obstacle) ? volume->leapsInto(obstacle) : std::nullopt;
+        const btDbvtVolume way = volume->sweptBounds();
+        solids_.forEachIn(way, [&](Volume& obstacle) {
+            if (!mayMeet(*volume, obstacle)) return;
+            if (passesClear(rigid, way, obstacle)) return;
+            const auto hit = volume->leapsInto(obstacle);
             const float approach = hit ? -dot(fromBullet(move), hit->normal) : 0;
             if (approach > 0) allowed = std::min(allowed, hit->distance + caughtDepth / approach);
         });
@@ -62,6 +65,15 @@ void Simulation::stopAtObstacles(Rigid& rigid) {
     for (Volume* volume : rigid.solids()) {
         if (volume->leap) *volume->leap *= allowed;
     }
+}
+
+// Whether `way`, which the body's leap covers, keeps so clear of the obstacle that a sweep along
+// it could meet nothing: known from the ground's heights, or from what the last contact test of the
+// pair found of a mesh.
+bool Simulation::passesClear(const Rigid& rigid, const btDbvtVolume& way,
+                             const Volume& obstacle) const {
+    if (obstacle.isGround()) return passesClearOf(way, obstacle);
+    return dynamics_.keepsClear(rigid.bullet(), obstacle, way);
 }
 
 void Simulation::findOverlaps() {
