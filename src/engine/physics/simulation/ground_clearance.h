@@ -1,6 +1,6 @@
 // Bullet meets a body with every triangle of a height field under its bounds, which on a slope
 // are many even for a car that stands on its wheels well above them. This tells, from the heights
-// alone, when no contact can come of it.
+// alone, when no contact can come of it, and when no sweep could meet the ground.
 #pragma once
 
 #include "engine/physics/simulation/volume.h"

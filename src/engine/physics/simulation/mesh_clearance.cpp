@@ -32,9 +32,13 @@ bool hasTriangleWithin(const btCollisionObject& mesh, const btDbvtVolume& region
 
 }  // namespace
 
-float MeshClearances::reachOf(const btCollisionObject& body, const btCollisionShape& mesh) {
-    return body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
-           mesh.getMargin() + spareReach;
+btDbvtVolume MeshClearances::withReach(btDbvtVolume region, const btCollisionObject& body,
+                                       const btCollisionShape& mesh) {
+    const float reach =
+        body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
+        mesh.getMargin() + spareReach;
+    region.Expand(btVector3(reach, reach, reach));
+    return region;
 }
 
 MeshClearances::Pair MeshClearances::pairOf(const btCollisionObject& body,
@@ -61,9 +65,8 @@ bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObj
     if (known && !known->isClear && known->waitingSteps-- > 0) return false;
 
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-    const float reach = reachOf(body, *shape);
-    btDbvtVolume near = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
-    near.Expand(btVector3(reach, reach, reach));
+    const btDbvtVolume near =
+        withReach(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), body, *shape);
     if (known && known->isClear && known->room.Contain(near)) return true;
     btDbvtVolume room = near;
     room.Expand(btVector3(roomToMove, roomToMove, roomToMove));
@@ -81,11 +84,7 @@ bool MeshClearances::keepsClear(const btCollisionObject& body, const btCollision
     const btCollisionShape& shape = *mesh.getCollisionShape();
     if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
     const Clearance* known = recordIn(clearances_, body, mesh);
-    if (!known || !known->isClear) return false;
-    btDbvtVolume near = region;
-    const float reach = reachOf(body, shape);
-    near.Expand(btVector3(reach, reach, reach));
-    return known->room.Contain(near);
+    return known && known->isClear && known->room.Contain(withReach(region, body, shape));
 }
 
 }  // namespace engine

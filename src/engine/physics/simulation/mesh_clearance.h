@@ -45,7 +45,9 @@ private:
         int waitingSteps = 0;
     };
 
-    static float reachOf(const btCollisionObject& body, const btCollisionShape& mesh);
+    // With room for Bullet's contacts, and the mesh's margin, all round.
+    static btDbvtVolume withReach(btDbvtVolume region, const btCollisionObject& body,
+                                  const btCollisionShape& mesh);
     // Of a solid volume's mesh.
     static Pair pairOf(const btCollisionObject& body, const btCollisionShape& mesh);
     // What is remembered of the mesh as it stands, if anything, from `clearances_`, which may be
