@@ -81,9 +81,9 @@ TEST_F(BodyTest, ExtraGravityPullsHarderAndStillLetsABodyAtRestSleep) {
     EXPECT_TRUE(heavy.isAsleep());
 }
 
-// A box that only comes near the ground, tilted or not, on ground that is moved, turned, stretched
-// or off its centre, must still land on it, not in it.
-TEST_F(BodyTest, BoxesLandOnGroundWhereverItLies) {
+// A box, a ball or a capsule that only comes near the ground, tilted or not, on ground that is
+// moved, turned, stretched or off its centre, must still land on it, not in it.
+TEST_F(BodyTest, BodiesLandOnGroundWhereverItLies) {
     struct Ground {
         Pose pose;
         Vec3 centre{0};
@@ -96,6 +96,7 @@ TEST_F(BodyTest, BoxesLandOnGroundWhereverItLies) {
         {.pose = {.position = {-12, 3, 8}, .rotation = fromHeading(-75), .scale = {1.5f, 2, 1}},
          .centre = {5, 2, -3}},
     };
+    const Shape shapes[] = {BoxShape{{1, 1, 2}}, SphereShape{}, CapsuleShape{}};
     auto field = std::make_shared<HeightField>(64, 200);
     for (int row = 0; row < field->pointsPerSide(); ++row) {
         for (int column = 0; column < field->pointsPerSide(); ++column) {
@@ -113,18 +114,23 @@ TEST_F(BodyTest, BoxesLandOnGroundWhereverItLies) {
         };
         for (const Vec3 away : {Vec3(30, 0, -20), Vec3(-25, 0, 35), Vec3(10, 0, 40)}) {
             for (const float tilt : {0.0f, 35.0f}) {
-                const Vec3 spot = ground.pose.position + away;
-                Object& crate = createObject("crate", {.rotation = fromAngles({tilt, 20, tilt})});
-                crate.setPosition(atHeight(onMap(spot), heightAt(spot) + 2));
-                crate.add<Collider>({.shape = BoxShape{{1, 1, 2}}});
-                crate.add<Body>({.mass = 20});
-                run(3);
-                SCOPED_TRACE(testing::PrintToString(ground.pose.position) + " " +
-                             testing::PrintToString(away) + " tilt " + std::to_string(tilt));
-                const float above = crate.position().y - heightAt(crate.position());
-                EXPECT_GT(above, 0.4f);
-                EXPECT_LT(above, 1.2f);
-                crate.destroy();
+                for (const Shape& shape : shapes) {
+                    const Vec3 spot = ground.pose.position + away;
+                    Object& crate =
+                        createObject("crate", {.rotation = fromAngles({tilt, 20, tilt})});
+                    crate.setPosition(atHeight(onMap(spot), heightAt(spot) + 2));
+                    crate.add<Collider>({.shape = shape});
+                    crate.add<Body>({.mass = 20});
+                    run(3);
+                    SCOPED_TRACE(testing::PrintToString(ground.pose.position) + " " +
+                                 testing::PrintToString(away) + " tilt " + std::to_string(tilt) +
+                                 " shape " + std::to_string(shape.index()));
+                    // Each shape rests with its centre half a metre to a metre up.
+                    const float above = crate.position().y - heightAt(crate.position());
+                    EXPECT_GT(above, 0.4f);
+                    EXPECT_LT(above, 1.2f);
+                    crate.destroy();
+                }
             }
         }
         land.destroy();

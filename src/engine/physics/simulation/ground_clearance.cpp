@@ -84,6 +84,20 @@ bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& gro
     return clearsBelow(inward, floor, low, high, ground);
 }
 
+// Below the bottom of the bounds.
+bool boundsClear(const btVector3& low, const btVector3& high, const Ground& ground) {
+    return clearsBelow({0, 1, 0}, low.y(), low, high, ground);
+}
+
+// A part of any other shape than a box, such as a helicopter's hull, by its bounds.
+bool partClears(const btCollisionShape& part, const btTransform& pose, const Ground& ground) {
+    if (part.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return boxClears(static_cast<const btBoxShape&>(part), pose, ground);
+    btVector3 low, high;
+    part.getAabb(pose, low, high);
+    return boundsClear(low, high, ground);
+}
+
 std::optional<Ground> groundOf(const Volume& volume) {
     const auto* field = std::get_if<HeightFieldShape>(&volume.collider.def().shape);
     if (!field || glm::any(glm::lessThanEqual(volume.builtScale, Vec3(0)))) return {};
@@ -102,17 +116,15 @@ bool standsClearOf(const btCollisionObject& body, const Volume& ground) {
     if (!seen) return false;
     const auto& parts = static_cast<const btCompoundShape&>(shape);
     for (int index = 0; index < parts.getNumChildShapes(); ++index) {
-        const btCollisionShape& part = *parts.getChildShape(index);
-        if (part.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
         const btTransform pose = body.getWorldTransform() * parts.getChildTransform(index);
-        if (!boxClears(static_cast<const btBoxShape&>(part), pose, *seen)) return false;
+        if (!partClears(*parts.getChildShape(index), pose, *seen)) return false;
     }
     return true;
 }
 
 bool passesClearOf(const btDbvtVolume& way, const Volume& ground) {
     const auto seen = groundOf(ground);
-    return seen && clearsBelow({0, 1, 0}, way.Mins().y(), way.Mins(), way.Maxs(), *seen);
+    return seen && boundsClear(way.Mins(), way.Maxs(), *seen);
 }
 
 }  // namespace engine

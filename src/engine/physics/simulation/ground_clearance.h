@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Whether every part of the body, all of which must be boxes, keeps clear of the ground by more
-// than Bullet would keep a contact at.
+// Whether every part of the body keeps clear of the ground by more than Bullet would keep a contact
+// at: a box by the plane of its lowest face, any other shape by the bottom of its bounds.
 bool standsClearOf(const btCollisionObject& body, const Volume& ground);
 
 // Whether all that lies within `way`, such as a body's leap through a step, stays so clear of the
