@@ -137,6 +137,28 @@ TEST_F(BodyTest, BodiesLandOnGroundWhereverItLies) {
     }
 }
 
+// The ground meets a box with more than its corners: where one of its points pokes up under a
+// wide plank, the plank lies on it, tipped over onto one edge, and not through it.
+TEST_F(BodyTest, APlankLiesOnAPointOfTheGroundThatPokesUpUnderIt) {
+    auto field = std::make_shared<HeightField>(64, 200);
+    const int peak = 40;
+    field->set(peak, peak, 1);
+    createObject("land").add<Collider>({.shape = HeightFieldShape{field}});
+    const Vec3 top = field->pointAt(peak, peak);
+    for (const float heading : {0.0f, 30.0f}) {
+        Object& plank = createObject("plank", {.rotation = fromHeading(heading)});
+        plank.setPosition(top + Vec3(0.4f, 1, -0.3f));
+        plank.add<Collider>({.shape = BoxShape{{5, 0.4f, 5}}});
+        plank.add<Body>({.mass = 50});
+        run(4);
+        SCOPED_TRACE(heading);
+        const Vec3 own = plank.pose().toOwn(top);
+        EXPECT_LT(own.y, -0.15f) << "the point stays under the plank";
+        EXPECT_GT(plank.position().y, 0.4f) << "the plank lies tipped on the point";
+        plank.destroy();
+    }
+}
+
 TEST_F(BodyTest, ThinSkidsNeverEndUpUnderTheGround) {
     const auto field = terrain([](Vec3 point) { return 20 + 0.05f * point.x; });
     for (int attempt = 0; attempt < 40; ++attempt) {

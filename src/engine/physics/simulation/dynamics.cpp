@@ -28,9 +28,11 @@ bool shapesMeet(const btCollisionShape* first, const btCollisionShape* second) {
     return !a || !b || physics().layersMeet(a->layer(), b->layer());
 }
 
-// Left alone, a contact on an inner edge of the ground points sideways and trips what slides.
+// Left alone, a contact on an inner edge of the ground points sideways and trips what slides. A
+// box meets the ground as a whole, not triangle by triangle, and its contacts need no mending.
 void faceUpFromGround(btManifoldPoint& point, const btCollisionObjectWrapper& ground,
                       bool isFirst) {
+    if (ground.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return;
     const auto& triangle = static_cast<const btTriangleShape&>(*ground.getCollisionShape());
     const btTransform& pose = ground.getWorldTransform();
     btVector3 up;
@@ -110,6 +112,7 @@ Dynamics::Dynamics() {
     gCompoundChildShapePairCallback = shapesMeet;
     gCompoundCompoundChildShapePairCallback = shapesMeet;
     dispatcher_.setNearCallback(meetUnlessClear);
+    BoxOnGround::meetBoxesWithGround(dispatcher_);
     world_.setGravity({0, 0, 0});
     world_.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = world_.getSolverInfo();

@@ -1,7 +1,6 @@
 #include "engine/physics/simulation/ground_clearance.h"
 
-#include "engine/geometry/height_field.h"
-#include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/ground_frame.h"
 
 namespace engine {
 namespace {
@@ -11,18 +10,6 @@ constexpr float clearance = 0.15f;
 // Enough for a car, on cells of some 6 m. A larger body is left to Bullet, which would be no
 // slower.
 constexpr int mostPoints = 36;
-
-// The ground's points p stand at frame * (scale * (p + centre)), where p is a point of `heights`.
-struct Ground {
-    const HeightField& heights;
-    btTransform frame;
-    btVector3 scale;
-    btVector3 centre;
-
-    btVector3 ownPoint(const btVector3& world) const {
-        return frame.invXform(world) / scale - centre;
-    }
-};
 
 struct Span {
     int first;
@@ -41,7 +28,7 @@ Span cellsAcross(const HeightField& heights, float low, float high) {
 // `inward`, which points up from the ground, less the clearance; and so does the ground between
 // them, which is flat from point to point.
 bool clearsBelow(const btVector3& inward, float floor, btVector3 low, btVector3 high,
-                 const Ground& ground) {
+                 const GroundFrame& ground) {
     // The same plane, for the ground's own points.
     const btVector3 across = (ground.frame.getBasis().transpose() * inward) * ground.scale;
     const float level =
@@ -71,7 +58,7 @@ bool clearsBelow(const btVector3& inward, float floor, btVector3 low, btVector3 
 }
 
 // Below the plane of the box's lowest face.
-bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& ground) {
+bool boxClears(const btBoxShape& box, const btTransform& pose, const GroundFrame& ground) {
     const btMatrix3x3& axes = pose.getBasis();
     int lowest = 0;
     for (int axis = 1; axis < 3; ++axis) {
@@ -85,12 +72,12 @@ bool boxClears(const btBoxShape& box, const btTransform& pose, const Ground& gro
 }
 
 // Below the bottom of the bounds.
-bool boundsClear(const btVector3& low, const btVector3& high, const Ground& ground) {
+bool boundsClear(const btVector3& low, const btVector3& high, const GroundFrame& ground) {
     return clearsBelow({0, 1, 0}, low.y(), low, high, ground);
 }
 
 // A part of any other shape than a box, such as a helicopter's hull, by its bounds.
-bool partClears(const btCollisionShape& part, const btTransform& pose, const Ground& ground) {
+bool partClears(const btCollisionShape& part, const btTransform& pose, const GroundFrame& ground) {
     if (part.getShapeType() == BOX_SHAPE_PROXYTYPE)
         return boxClears(static_cast<const btBoxShape&>(part), pose, ground);
     btVector3 low, high;
@@ -98,21 +85,12 @@ bool partClears(const btCollisionShape& part, const btTransform& pose, const Gro
     return boundsClear(low, high, ground);
 }
 
-std::optional<Ground> groundOf(const Volume& volume) {
-    const auto* field = std::get_if<HeightFieldShape>(&volume.collider.def().shape);
-    if (!field || glm::any(glm::lessThanEqual(volume.builtScale, Vec3(0)))) return {};
-    return Ground{.heights = *field->field,
-                  .frame = volume.pose() * shiftBy(-volume.built.offset),
-                  .scale = toBullet(volume.builtScale),
-                  .centre = toBullet(volume.collider.def().centre)};
-}
-
 }  // namespace
 
 bool standsClearOf(const btCollisionObject& body, const Volume& ground) {
     const btCollisionShape& shape = *body.getCollisionShape();
     if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
-    const auto seen = groundOf(ground);
+    const auto seen = groundFrameOf(ground);
     if (!seen) return false;
     const auto& parts = static_cast<const btCompoundShape&>(shape);
     for (int index = 0; index < parts.getNumChildShapes(); ++index) {
@@ -123,7 +101,7 @@ bool standsClearOf(const btCollisionObject& body, const Volume& ground) {
 }
 
 bool passesClearOf(const btDbvtVolume& way, const Volume& ground) {
-    const auto seen = groundOf(ground);
+    const auto seen = groundFrameOf(ground);
     return seen && boundsClear(way.Mins(), way.Maxs(), *seen);
 }
 
