@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include "engine/physics/simulation/box_on_ground.h"
 #include "engine/physics/simulation/box_overlap.h"
 #include "engine/physics/simulation/convert.h"
 #include "engine/physics/simulation/ground_clearance.h"

@@ -5,7 +5,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/simulation/box_on_ground.h"
 #include "engine/physics/simulation/mesh_clearance.h"
 #include "engine/physics/simulation/volume.h"
 
