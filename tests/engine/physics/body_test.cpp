@@ -173,16 +173,42 @@ TEST_F(BodyTest, ThinSkidsNeverEndUpUnderTheGround) {
     }
 }
 
-// Both ends of the leap stand clear of the ground, and only its way crosses the ridge.
-TEST_F(BodyTest, AFastBoxIsStoppedByARidgeThatItLeapsAcross) {
-    auto field = std::make_shared<HeightField>(64, 200);
-    constexpr int ridge = 32;  // at x = 0
-    for (int row = 0; row < field->pointsPerSide(); ++row) field->set(ridge, row, 3);
-    createObject("land").add<Collider>({.shape = HeightFieldShape{field}});
-    Object& plate = box("plate", {-5, 1, 0}, {2, 0.2f, 2});
-    plate.add<Body>({.mass = 10, .gravity = false}).setVelocity({500, 0, 0});
-    runSteps(3);
-    EXPECT_LT(plate.position().x, 0);
+// Leaps of 10 m, across ground that rises above the box's way between the ends of each leap: a
+// ridge between the box's corners' ways, whose points it passes between, and a point between the
+// corners of a wide plate, which ends the leap with that point under it.
+TEST_F(BodyTest, AFastBoxIsStoppedByTheGroundThatItLeapsAcross) {
+    struct Leap {
+        std::function<void(HeightField&)> raise;
+        Vec3 start;
+        Vec3 size;
+        float stopsBefore;
+    };
+    const Leap leaps[] = {
+        {.raise =
+             [](HeightField& field) {
+                 for (int row = 0; row < field.pointsPerSide(); ++row) field.set(32, row, 3);
+             },
+         .start = {-5, 1, 1.5f},
+         .size = {1, 0.2f, 1},
+         .stopsBefore = 0},
+        {.raise = [](HeightField& field) { field.set(32, 32, 3); },
+         .start = {-9, 1, 0},
+         .size = {8, 0.2f, 8},
+         .stopsBefore = -4},
+    };
+    for (const Leap& leap : leaps) {
+        auto field = std::make_shared<HeightField>(64, 200);  // x = 0 and z = 0 at point 32
+        leap.raise(*field);
+        Object& land = createObject("land");
+        land.add<Collider>({.shape = HeightFieldShape{field}});
+        Object& plate = box("plate", leap.start, leap.size);
+        plate.add<Body>({.mass = 10, .gravity = false}).setVelocity({500, 0, 0});
+        runSteps(3);
+        EXPECT_LT(plate.position().x, leap.stopsBefore) << leap.size.x;
+        plate.destroy();
+        land.destroy();
+        runSteps(1);
+    }
 }
 
 // A floor, whose bounds hold the plate's, and a wall: one mesh, as a town's are, which was found

@@ -1,10 +1,10 @@
 #include "engine/physics/simulation/box_on_ground.h"
 
 #include <array>
-#include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include "engine/physics/simulation/box_faces.h"
 #include "engine/physics/simulation/ground_frame.h"
 
 namespace engine {
@@ -51,20 +51,6 @@ std::optional<Touch> cornerTouch(const btVector3& corner, const GroundFrame& gro
     return Touch{.onGround = corner - up * gap, .towardBox = up, .gap = gap};
 }
 
-// The face of a box that looks most nearly down: along `axis`, on the side of `side`.
-struct LowestFace {
-    int axis;
-    float side;
-};
-
-LowestFace lowestFace(const btMatrix3x3& axes) {
-    int lowest = 0;
-    for (int axis = 1; axis < 3; ++axis) {
-        if (std::abs(axes[1][axis]) > std::abs(axes[1][lowest])) lowest = axis;
-    }
-    return {lowest, axes[1][lowest] > 0 ? -1.0f : 1.0f};
-}
-
 // A point of the ground under the box's lowest face, which it holds up. Pushed out through any
 // other face, a point would catch the front of a box that slides over flat ground.
 std::optional<Touch> pointTouch(const btVector3& point, const btVector3& half,
@@ -80,29 +66,13 @@ std::optional<Touch> pointTouch(const btVector3& point, const btVector3& half,
                  .gap = gap};
 }
 
-struct Span {
-    int first;
-    int last;
-};
-
-// The ground's points from `low` to `high` along one of its own axes.
-Span pointsAcross(const HeightField& heights, float low, float high) {
-    const auto index = [&](float along) {
-        return (along + heights.size() / 2) / heights.cellSize();
-    };
-    return {std::max(0, static_cast<int>(std::ceil(index(low)))),
-            std::min(heights.cellsPerSide(), static_cast<int>(std::floor(index(high))))};
-}
-
 template <class Found>
 void forEachTouch(const btBoxShape& box, const btTransform& pose, const GroundFrame& ground,
                   float reach, const Found& found) {
     const btVector3& half = box.getHalfExtentsWithMargin();
     btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
     for (int index = 0; index < 8; ++index) {
-        const btVector3 corner =
-            pose(btVector3(index & 1 ? half.x() : -half.x(), index & 2 ? half.y() : -half.y(),
-                           index & 4 ? half.z() : -half.z()));
+        const btVector3 corner = pose(cornerOf(half, index));
         if (const auto touch = cornerTouch(corner, ground, reach)) found(*touch);
         const btVector3 own = ground.ownPoint(corner);
         low.setMin(own);

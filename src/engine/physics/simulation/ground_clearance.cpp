@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/ground_clearance.h"
 
+#include "engine/physics/simulation/box_faces.h"
 #include "engine/physics/simulation/ground_frame.h"
 
 namespace engine {
@@ -10,19 +11,6 @@ constexpr float clearance = 0.15f;
 // Enough for a car, on cells of some 6 m. A larger body is left to Bullet, which would be no
 // slower.
 constexpr int mostPoints = 36;
-
-struct Span {
-    int first;
-    int last;
-};
-
-Span cellsAcross(const HeightField& heights, float low, float high) {
-    const auto index = [&](float along) {
-        return (along + heights.size() / 2) / heights.cellSize();
-    };
-    return {std::max(0, static_cast<int>(std::floor(index(low)))),
-            std::min(heights.cellsPerSide(), static_cast<int>(std::ceil(index(high))))};
-}
 
 // Every point of the ground within `low` to `high` stays below the plane through `floor` across
 // `inward`, which points up from the ground, less the clearance; and so does the ground between
@@ -59,13 +47,9 @@ bool clearsBelow(const btVector3& inward, float floor, btVector3 low, btVector3 
 
 // Below the plane of the box's lowest face.
 bool boxClears(const btBoxShape& box, const btTransform& pose, const GroundFrame& ground) {
-    const btMatrix3x3& axes = pose.getBasis();
-    int lowest = 0;
-    for (int axis = 1; axis < 3; ++axis) {
-        if (std::abs(axes[1][axis]) > std::abs(axes[1][lowest])) lowest = axis;
-    }
-    const btVector3 inward = axes.getColumn(lowest) * sign(axes[1][lowest]);
-    const float floor = inward.dot(pose.getOrigin()) - box.getHalfExtentsWithMargin()[lowest];
+    const LowestFace face = lowestFace(pose.getBasis());
+    const btVector3 inward = pose.getBasis().getColumn(face.axis) * -face.side;
+    const float floor = inward.dot(pose.getOrigin()) - box.getHalfExtentsWithMargin()[face.axis];
     btVector3 low, high;
     box.getAabb(pose, low, high);
     return clearsBelow(inward, floor, low, high, ground);

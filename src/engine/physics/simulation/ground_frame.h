@@ -2,6 +2,7 @@
 // directly instead of asking Bullet for its triangles.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/geometry/height_field.h"
@@ -24,6 +25,25 @@ struct GroundFrame {
         return frame(scale * (toBullet(heights.pointAt(column, row)) + centre));
     }
 };
+
+struct Span {
+    int first;
+    int last;
+};
+
+// The cells that hold any of `low` to `high` along one of the ground's own axes.
+inline Span cellsAcross(const HeightField& heights, float low, float high) {
+    const float across = heights.size() / 2, cell = heights.cellSize();
+    return {std::max(0, static_cast<int>(std::floor((low + across) / cell))),
+            std::min(heights.cellsPerSide(), static_cast<int>(std::ceil((high + across) / cell)))};
+}
+
+// The ground's points from `low` to `high` along one of its own axes.
+inline Span pointsAcross(const HeightField& heights, float low, float high) {
+    const float across = heights.size() / 2, cell = heights.cellSize();
+    return {std::max(0, static_cast<int>(std::ceil((low + across) / cell))),
+            std::min(heights.cellsPerSide(), static_cast<int>(std::floor((high + across) / cell)))};
+}
 
 // None for a volume that is no height field, or one squashed flat.
 inline std::optional<GroundFrame> groundFrameOf(const Volume& volume) {

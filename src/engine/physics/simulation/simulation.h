@@ -53,7 +53,7 @@ private:
 
     void moveBodies(float seconds);
     void stopAtObstacles(Rigid& rigid);
-    bool passesClear(const Rigid& rigid, const btDbvtVolume& way, const Volume& obstacle) const;
+    bool passesClear(const Volume& volume, const btDbvtVolume& way, const Volume& obstacle) const;
     void findOverlaps();
     void findOverlapsOf(Volume& volume);
     bool isTestedByOther(const Volume& searcher, const Volume& found) const;

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/convert.h"
 #include "engine/physics/simulation/ground_clearance.h"
+#include "engine/physics/simulation/ground_leap.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ void Simulation::stopAtObstacles(Rigid& rigid) {
         const btDbvtVolume way = volume->sweptBounds();
         solids_.forEachIn(way, [&](Volume& obstacle) {
             if (!mayMeet(*volume, obstacle)) return;
-            if (passesClear(rigid, way, obstacle)) return;
+            if (passesClear(*volume, way, obstacle)) return;
             const auto hit = volume->leapsInto(obstacle);
             const float approach = hit ? -dot(fromBullet(move), hit->normal) : 0;
             if (approach > 0) allowed = std::min(allowed, hit->distance + caughtDepth / approach);
@@ -67,13 +68,14 @@ void Simulation::stopAtObstacles(Rigid& rigid) {
     }
 }
 
-// Whether `way`, which the body's leap covers, keeps so clear of the obstacle that a sweep along
-// it could meet nothing: known from the ground's heights, or from what the last contact test of the
-// pair found of a mesh.
-bool Simulation::passesClear(const Rigid& rigid, const btDbvtVolume& way,
+// Whether the volume's leap, whose way it covers, keeps so clear of the obstacle that a sweep along
+// it could meet nothing, or ends so shallow in the ground that the sweep need not look: known from
+// the ground's heights, or from what the last contact test of the body and a mesh found.
+bool Simulation::passesClear(const Volume& volume, const btDbvtVolume& way,
                              const Volume& obstacle) const {
-    if (obstacle.isGround()) return passesClearOf(way, obstacle);
-    return dynamics_.keepsClear(rigid.bullet(), obstacle, way);
+    if (obstacle.isGround())
+        return passesClearOf(way, obstacle) || leapEndsShallowIn(volume, obstacle);
+    return dynamics_.keepsClear(volume.rigid->bullet(), obstacle, way);
 }
 
 void Simulation::findOverlaps() {
