@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float maxSpin = 7;
-constexpr float restingSpeed = 0.05f;
+// In metres and radians a second: slower than this for two seconds, a body falls asleep. Any less,
+// and a car thrown against a tree trembles on the triangles of its trunk for good, awake.
+constexpr float restingSpeed = 0.1f;
 // Further than anything travels in a step.
 constexpr float teleportDistance = 3;
 
