@@ -82,8 +82,8 @@ void forEachTouch(const btBoxShape& box, const btTransform& pose, const GroundFr
     low -= room;
     high += room;
     const LowestFace face = lowestFace(pose.getBasis());
-    const Span columns = pointsAcross(ground.heights, low.x(), high.x());
-    const Span rows = pointsAcross(ground.heights, low.z(), high.z());
+    const GridSpan columns = pointsAcross(ground.heights, low.x(), high.x());
+    const GridSpan rows = pointsAcross(ground.heights, low.z(), high.z());
     for (int row = rows.first; row <= rows.last; ++row) {
         for (int column = columns.first; column <= columns.last; ++column) {
             const btVector3 point = ground.worldPoint(column, row);

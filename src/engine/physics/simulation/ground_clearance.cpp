@@ -33,8 +33,8 @@ bool clearsBelow(const btVector3& inward, float floor, btVector3 low, btVector3 
         ownLow.setMin(own);
         ownHigh.setMax(own);
     }
-    const Span columns = cellsAcross(ground.heights, ownLow.x(), ownHigh.x());
-    const Span rows = cellsAcross(ground.heights, ownLow.z(), ownHigh.z());
+    const GridSpan columns = cellsAcross(ground.heights, ownLow.x(), ownHigh.x());
+    const GridSpan rows = cellsAcross(ground.heights, ownLow.z(), ownHigh.z());
     if ((columns.last - columns.first + 1) * (rows.last - rows.first + 1) > mostPoints)
         return false;
     for (int row = rows.first; row <= rows.last; ++row) {

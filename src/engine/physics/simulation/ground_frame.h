@@ -26,20 +26,21 @@ struct GroundFrame {
     }
 };
 
-struct Span {
+// Of columns or rows of the ground's grid, both ends included.
+struct GridSpan {
     int first;
     int last;
 };
 
 // The cells that hold any of `low` to `high` along one of the ground's own axes.
-inline Span cellsAcross(const HeightField& heights, float low, float high) {
+inline GridSpan cellsAcross(const HeightField& heights, float low, float high) {
     const float across = heights.size() / 2, cell = heights.cellSize();
     return {std::max(0, static_cast<int>(std::floor((low + across) / cell))),
             std::min(heights.cellsPerSide(), static_cast<int>(std::ceil((high + across) / cell)))};
 }
 
 // The ground's points from `low` to `high` along one of its own axes.
-inline Span pointsAcross(const HeightField& heights, float low, float high) {
+inline GridSpan pointsAcross(const HeightField& heights, float low, float high) {
     const float across = heights.size() / 2, cell = heights.cellSize();
     return {std::max(0, static_cast<int>(std::ceil((low + across) / cell))),
             std::min(heights.cellsPerSide(), static_cast<int>(std::floor((high + across) / cell)))};

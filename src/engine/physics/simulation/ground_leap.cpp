@@ -93,8 +93,8 @@ bool endsShallow(const btBoxShape& box, const btTransform& pose, const btVector3
     }
     // The ground's points, seen from the box, go the other way.
     const btVector3 back = leap * pose.getBasis();
-    const Span columns = pointsAcross(ground.heights, low.x(), high.x());
-    const Span rows = pointsAcross(ground.heights, low.z(), high.z());
+    const GridSpan columns = pointsAcross(ground.heights, low.x(), high.x());
+    const GridSpan rows = pointsAcross(ground.heights, low.z(), high.z());
     for (int row = rows.first; row <= rows.last; ++row) {
         for (int column = columns.first; column <= columns.last; ++column) {
             const btVector3 to = pose.invXform(ground.worldPoint(column, row));
