@@ -26,8 +26,7 @@ using Triangle = std::array<btVector3, 3>;
 std::optional<Triangle> triangleAt(const GroundFrame& ground, const btVector3& own) {
     const HeightField& heights = ground.heights;
     const int cells = heights.cellsPerSide();
-    const float column = (own.x() + heights.size() / 2) / heights.cellSize();
-    const float row = (own.z() + heights.size() / 2) / heights.cellSize();
+    const float column = onGrid(heights, own.x()), row = onGrid(heights, own.z());
     if (!(column >= 0 && row >= 0 && column <= cells && row <= cells)) return {};
     const int west = std::min(static_cast<int>(column), cells - 1);
     const int south = std::min(static_cast<int>(row), cells - 1);

@@ -32,18 +32,21 @@ struct GridSpan {
     int last;
 };
 
+// Where a place along one of the ground's own axes lies on its grid, in cells from its edge.
+inline float onGrid(const HeightField& heights, float along) {
+    return (along + heights.size() / 2) / heights.cellSize();
+}
+
 // The cells that hold any of `low` to `high` along one of the ground's own axes.
 inline GridSpan cellsAcross(const HeightField& heights, float low, float high) {
-    const float across = heights.size() / 2, cell = heights.cellSize();
-    return {std::max(0, static_cast<int>(std::floor((low + across) / cell))),
-            std::min(heights.cellsPerSide(), static_cast<int>(std::ceil((high + across) / cell)))};
+    return {std::max(0, static_cast<int>(std::floor(onGrid(heights, low)))),
+            std::min(heights.cellsPerSide(), static_cast<int>(std::ceil(onGrid(heights, high))))};
 }
 
 // The ground's points from `low` to `high` along one of its own axes.
 inline GridSpan pointsAcross(const HeightField& heights, float low, float high) {
-    const float across = heights.size() / 2, cell = heights.cellSize();
-    return {std::max(0, static_cast<int>(std::ceil((low + across) / cell))),
-            std::min(heights.cellsPerSide(), static_cast<int>(std::floor((high + across) / cell)))};
+    return {std::max(0, static_cast<int>(std::ceil(onGrid(heights, low)))),
+            std::min(heights.cellsPerSide(), static_cast<int>(std::floor(onGrid(heights, high))))};
 }
 
 // None for a volume that is no height field, or one squashed flat.

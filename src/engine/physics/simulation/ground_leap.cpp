@@ -22,7 +22,7 @@ bool staysShallow(const btVector3& from, const btVector3& to, const GroundFrame&
     };
     if (deepAt(0) || deepAt(1)) return false;
     const auto cell = [&](const btVector3& point) {
-        return btVector3(point.x() + edge, 0, point.z() + edge) / heights.cellSize();
+        return btVector3(onGrid(heights, point.x()), 0, onGrid(heights, point.z()));
     };
     const btVector3 start = cell(from), end = cell(to);
     const auto crossings = [&](float first, float last) {
