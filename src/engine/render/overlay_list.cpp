@@ -72,12 +72,4 @@ void OverlayList::layOut() const {
     }
 }
 
-void OverlayList::clear() {
-    mesh_.vertices.clear();
-    mesh_.indices.clear();
-    batches_.clear();
-    groups_.clear();
-    laidOut_ = true;
-}
-
 }  // namespace engine

@@ -42,8 +42,6 @@ public:
     void addTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
                       std::span<const std::uint32_t> indices);
 
-    void clear();
-
     const Mesh& mesh() const;
     const std::vector<Batch>& batches() const;
 
