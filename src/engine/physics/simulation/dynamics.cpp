@@ -15,6 +15,11 @@ namespace {
 constexpr float jointCorrection = 0.5f;
 // A compound drops a contact as soon as there is any gap, so bodies rest a little way in.
 constexpr float restingDepth = 0.005f;
+// How far ahead of a moving body Bullet stretches its bounds, in halves of their size. Bounds that
+// fit tightly must be filed anew in every step, and looked through for new pairs, for each car
+// that drives; these last a few steps. Stretched further, the pairs that they make with scenery
+// cost more than the filing saves.
+constexpr float boundsAhead = 0.5f;
 
 // A triangle is made on the fly; the mesh or height field that it belongs to knows the volume.
 const Volume& volumeOf(const btCollisionObjectWrapper& part) {
@@ -116,6 +121,7 @@ Dynamics::Dynamics() {
     BoxOnGround::meetBoxesWithGround(dispatcher_);
     world_.setGravity({0, 0, 0});
     world_.setForceUpdateAllAabbs(false);
+    broadPhase_.m_prediction = boundsAhead;
     btContactSolverInfo& solving = world_.getSolverInfo();
     solving.m_erp = jointCorrection;
     solving.m_linearSlop = restingDepth;
