@@ -111,4 +111,12 @@ void Mesh::sortIntoParts(float side) {
     }
 }
 
+void Mesh::addPart(const Mesh& other) {
+    MeshPart part{.bounds = other.bounds(),
+                  .firstIndex = static_cast<std::uint32_t>(indices.size()),
+                  .indexCount = static_cast<std::uint32_t>(other.indices.size())};
+    add(other);
+    parts.push_back(part);
+}
+
 }  // namespace engine

@@ -53,6 +53,9 @@ struct Mesh {
     // Sorts the triangles by the squares of this side that their middles fall in, seen from
     // above, and makes each square a part. For a large mesh of which a view sees only some.
     void sortIntoParts(float side);
+    // Adds a copy of another mesh as one more part, after those already here. Blended triangles
+    // that lie over one another keep their order only within a part.
+    void addPart(const Mesh& other);
 
     // The parts still hold every triangle: nothing was added since they were made.
     bool isParted() const {

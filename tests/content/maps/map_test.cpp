@@ -100,6 +100,27 @@ TEST_P(EveryView, LeavesRoomInTheBudgets) {
     }
 }
 
+// The start's pad is paint in layers: a disc, then its rings and letter, which keep their order
+// wherever the parts of the roads' mesh divide them.
+TEST_P(EveryView, TheStartPadsYellowRingShowsAllRound) {
+    constexpr float ringRadii[] = {7.45f, 7.6f, 7.75f, 7.9f};  // across its width
+    const Map& map = GetParam()();
+    loadAlone(map, app);
+    Object& eye = *findObject("Main Camera");
+    eye.setPosition(map.start.shifted({0, 18, 1}));
+    eye.lookAt(map.start);
+    runFrames(1);
+    const Image picture = shoot();
+    for (const float radius : ringRadii) {
+        for (float heading = 0; heading < 360; ++heading) {
+            const Vec3 onRing = map.start.position + directionOfHeading(heading) * radius;
+            const glm::ivec2 pixel = eye.get<Camera>()->toScreen(onRing);
+            const Color seen = picture.at(pixel.x, picture.height() - 1 - pixel.y);
+            EXPECT_GT(std::min(seen.r, seen.g), seen.b + 0.3f) << heading << " degrees";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, EveryView, allMaps, nameOf);
 
 }  // namespace

@@ -149,8 +149,10 @@ Mesh roadSurface(const Scenery& scenery) {
     for (std::size_t junction = 0; junction < graph.junctions().size(); ++junction) {
         addJunction(mesh, graph.junctions()[junction], graph.roadsFrom(junction));
     }
-    mesh.add(allIn(Pattern::paint, scenery.markings));
     mesh.sortIntoParts(partSide);
+    // Paint lies over the roads and over other paint in the order it was laid, which a view keeps
+    // only within a part: so each marking is a part of its own, after the roads.
+    for (const Shape& marking : scenery.markings) mesh.addPart(allIn(Pattern::paint, marking));
     return mesh;
 }
 

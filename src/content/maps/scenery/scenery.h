@@ -68,7 +68,7 @@ public:
     std::vector<Tree> trees;
     std::vector<Patch> patches;
     std::vector<Mover> movers;
-    Shape markings;  // crisp paint on level ground
+    std::vector<Shape> markings;  // crisp paint on level ground, in the order it is laid
 
     // Each starts its random numbers afresh, so that a change to one leaves the others as they
     // were.
@@ -89,7 +89,7 @@ public:
     void addTrack(const Path& through, float width, Color color);
 
     void plant(TreeKind kind, Vec2 point, float scale = 1);
-    void mark(const Shape& paint, Place place) { markings += paint.placed(place.pose()); }
+    void mark(const Shape& paint, Place place) { markings.push_back(paint.placed(place.pose())); }
 
     // Follows the ground from corner to corner, and leaves a gap wherever a road passes.
     using FenceMaker = Prop (*)(Vec3 from, Vec3 to, Color paint);
