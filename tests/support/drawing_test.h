@@ -3,6 +3,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "tests/support/engine_test.h"
 
@@ -19,6 +20,14 @@ protected:
     engine::Image shoot() {
         app.draw();
         return engine::graphics().screenshot();
+    }
+
+    // Where the camera shows a point in the picture. Screen points count from the bottom, the
+    // picture's rows from the top.
+    static engine::Color colorAt(const engine::Image& picture, const engine::Camera& camera,
+                                 engine::Vec3 point) {
+        const glm::ivec2 pixel = camera.toScreen(point);
+        return picture.at(pixel.x, picture.height() - 1 - pixel.y);
     }
 
     engine::Window window{{.screenWidth = engine::device().screenWidth(),

@@ -114,8 +114,7 @@ TEST_P(EveryView, TheStartPadsYellowRingShowsAllRound) {
     for (const float radius : ringRadii) {
         for (float heading = 0; heading < 360; ++heading) {
             const Vec3 onRing = map.start.position + directionOfHeading(heading) * radius;
-            const glm::ivec2 pixel = eye.get<Camera>()->toScreen(onRing);
-            const Color seen = picture.at(pixel.x, picture.height() - 1 - pixel.y);
+            const Color seen = colorAt(picture, *eye.get<Camera>(), onRing);
             EXPECT_GT(std::min(seen.r, seen.g), seen.b + 0.3f) << heading << " degrees";
         }
     }

@@ -68,11 +68,7 @@ protected:
         camera.layers = maskOf(0);
     }
 
-    Color seenAt(Vec3 point) {
-        const Image picture = shoot();
-        const glm::ivec2 pixel = camera.toScreen(point);
-        return picture.at(pixel.x, picture.height() - 1 - pixel.y);
-    }
+    Color seenAt(Vec3 point) { return colorAt(shoot(), camera, point); }
 
     Camera& camera = createObject("Camera").add<Camera>({.clearing = Clearing::solidColor});
 };

@@ -68,11 +68,7 @@ protected:
         return toDegrees(length(Vec2(8, 10))) * device().screenHeight() / 60 / pixels;
     }
 
-    Color shownAt(Vec3 point) {
-        const Image screen = shoot();
-        const glm::ivec2 pixel = camera.toScreen(point);
-        return screen.at(pixel.x, screen.height() - pixel.y);
-    }
+    Color shownAt(Vec3 point) { return colorAt(shoot(), camera, point); }
 
     ImposterManager& manager = createObject("Imposters").add<ImposterManager>();
 };
