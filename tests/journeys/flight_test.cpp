@@ -2,8 +2,10 @@
 #include "content/maps/coast/coast.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/resources.h"
+#include "game/core/course/tutorial.h"
 #include "game/core/state/progress.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/manage_gui.h"
 #include "tests/journeys/flying_journey.h"
 
 namespace {
@@ -117,6 +119,34 @@ TEST_F(ByTouch, ANewPlayerWinsTheTutorialAndTheRingCourse) {
     ASSERT_NO_FATAL_FAILURE(winTutorialAndRingCourse());
     driver.restart();
     EXPECT_EQ(std::tuple(bestRating(1), bestRating(4), Config::STARS), std::tuple(3, 3, 6));
+}
+
+// The lessons show the pads one by one, and a thumb where one is still hidden does nothing.
+TEST_F(ByTouch, ANewPlayerFliesOnlyByThePadsThatTheLessonsShow) {
+    enterMap(driver);
+    const Tutorial& lessons = missionScript<Tutorial>();
+    driver.tap({600, 300});
+    driver.tap({600, 300});
+    ASSERT_EQ(lessons.Step, Tutorial::looking);
+
+    // A thumb on the middle of the left pad, pushed up to its rim, from the top left.
+    const auto climbFor = [&](float seconds) {
+        const Rect pad = findOn<ManageGUI>("GuiControl")->guiLeftPad->screenRect();
+        const Vec2 middle{pad.centre().x, device().screenSize().y - pad.centre().y};
+        driver.pointer(PointerEvent::Kind::down, middle);
+        driver.runFrames(1);
+        driver.pointer(PointerEvent::Kind::move, middle - Vec2(0, pad.height / 2));
+        driver.run(seconds);
+        driver.pointer(PointerEvent::Kind::up, middle - Vec2(0, pad.height / 2));
+        driver.runFrames(1);
+    };
+    climbFor(2);
+    EXPECT_TRUE(helicopter().IsOnGround);
+
+    ASSERT_TRUE(driver.runUntil([&] { return lessons.Step == Tutorial::climbing; }, 15));
+    driver.run(0.5);  // for the pad to show, and the player to see it
+    climbFor(2);
+    EXPECT_GT(helicopter().GroundDistance, 2);
 }
 
 class EachControlMode : public ByTouch,

@@ -45,8 +45,10 @@ void Hands::holdPads(const Sticks& sticks) {
     push(right_, *layout().guiRightPad, {swapped ? sticks.strafe : sticks.turn, sticks.forward});
 }
 
-// It lands in the middle of the pad, and slides from there.
+// It lands in the middle of the pad, and slides from there. As a player's would, it keeps off a
+// pad that is not shown, which takes no thumb.
 void Hands::push(Thumb& thumb, const ScreenPicture& pad, Vec2 deflection) {
+    if (!pad.object().isActiveInScene()) return lift(thumb);
     const Rect area = pad.screenRect();
     const bool isDown = thumb.position.has_value();
     thumb.position =

@@ -1,5 +1,7 @@
 #include "game/helicopter/controls/touch_widget.h"
 
+#include "engine/scene/object.h"
+
 namespace game {
 
 void TouchWidget::setActive(bool active) {
@@ -20,7 +22,8 @@ void TouchWidget::reset() {
 bool TouchWidget::track(const Touch& touch) {
     if (!isActive) return false;
     if (touch.began()) {
-        if (!touchZone.contains(touch.position)) return false;
+        // A control that is not shown, as the lessons' pads before their turn, takes no finger.
+        if (!object().isActiveInScene() || !touchZone.contains(touch.position)) return false;
         status = Config::touchDown;
         lastFingerId = touch.finger;
         return true;
