@@ -2,6 +2,7 @@
 #include "content/maps/coast/coast.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/pointer_tracker.h"
 #include "game/core/course/tutorial.h"
 #include "game/core/state/progress.h"
 #include "game/interface/localisation/zq_localization.h"
@@ -129,10 +130,10 @@ TEST_F(ByTouch, ANewPlayerFliesOnlyByThePadsThatTheLessonsShow) {
     driver.tap({600, 300});
     ASSERT_EQ(lessons.Step, Tutorial::looking);
 
-    // A thumb on the middle of the left pad, pushed up to its rim, from the top left.
+    // A thumb on the middle of the left pad, pushed up to its rim.
     const auto climbFor = [&](float seconds) {
         const Rect pad = findOn<ManageGUI>("GuiControl")->guiLeftPad->screenRect();
-        const Vec2 middle{pad.centre().x, device().screenSize().y - pad.centre().y};
+        const Vec2 middle = flippedOnScreen(pad.centre());
         driver.pointer(PointerEvent::Kind::down, middle);
         driver.runFrames(1);
         driver.pointer(PointerEvent::Kind::move, middle - Vec2(0, pad.height / 2));

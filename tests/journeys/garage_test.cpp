@@ -1,9 +1,9 @@
 // The garage, from the menu and from a map.
-#include "engine/platform/device.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_tracker.h"
 #include "game/core/state/progress.h"
 #include "game/menus/display/showroom.h"
 #include "game/menus/garage/cam_garage.h"
@@ -52,7 +52,7 @@ protected:
         const auto onScreen = [](Vec2 radii) {
             const Rect wheel = garage().guiColorPick->pixelRect;
             const Vec2 point = wheel.centre() + radii * wheel.width / 2.0f;
-            return Vec2(point.x, device().screenSize().y - point.y);
+            return flippedOnScreen(point);
         };
         driver.pointer(PointerEvent::Kind::down, onScreen({0, 0}));
         driver.runFrames(1);

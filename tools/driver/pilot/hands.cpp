@@ -1,5 +1,6 @@
 #include "driver/pilot/hands.h"
 
+#include "engine/ui/pointer_tracker.h"
 #include "engine/ui/widgets/screen_picture.h"
 #include "game/core/state/phase.h"
 #include "game/helicopter/controls/input_gyro.h"
@@ -14,10 +15,6 @@ using namespace game;
 using Kind = PointerEvent::Kind;
 
 constexpr int buttonFinger = 3;
-
-Vec2 fromTopLeft(Vec2 fromBottomLeft) {
-    return {fromBottomLeft.x, device().screenSize().y - fromBottomLeft.y};
-}
 
 const ManageGUI& layout() {
     return *findOn<ManageGUI>("GuiControl");
@@ -52,7 +49,7 @@ void Hands::push(Thumb& thumb, const ScreenPicture& pad, Vec2 deflection) {
     const Rect area = pad.screenRect();
     const bool isDown = thumb.position.has_value();
     thumb.position =
-        fromTopLeft(area.centre() + (isDown ? deflection * area.size() / 2.0f : Vec2(0)));
+        flippedOnScreen(area.centre() + (isDown ? deflection * area.size() / 2.0f : Vec2(0)));
     driver_.pointer(isDown ? Kind::move : Kind::down, *thumb.position, thumb.finger);
 }
 
@@ -79,7 +76,7 @@ void Hands::letGo() {
 
 void Hands::pressSecondButton() {
     if (!device().isTouch()) return input().reportPress(Button::brake);
-    const Vec2 button = fromTopLeft(layout().guiBreak->screenRect().centre());
+    const Vec2 button = flippedOnScreen(layout().guiBreak->screenRect().centre());
     for (const Kind kind : {Kind::down, Kind::up}) driver_.pointer(kind, button, buttonFinger);
 }
 
