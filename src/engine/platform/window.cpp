@@ -36,8 +36,13 @@ SDL_Window* openWindow(const WindowDefinition& definition) {
     if (definition.offscreen) flags |= SDL_WINDOW_HIDDEN;
     const glm::ivec2 screen{definition.screenWidth, definition.screenHeight};
     const glm::ivec2 size = definition.windowSize.x > 0 ? definition.windowSize : screen;
-    return SDL_CreateWindow(definition.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                            SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    const SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    // Without a window manager nothing makes a window fill the display but its own size, though SDL
+    // takes it as the display's from the start.
+    SDL_Rect display;
+    const bool fills = definition.fullscreen && SDL_GetDisplayBounds(0, &display) == 0;
+    const SDL_Rect area = fills ? display : windowed;
+    return SDL_CreateWindow(definition.title.c_str(), area.x, area.y, area.w, area.h, flags);
 }
 
 }  // namespace
