@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/platform/language.h"
+
 namespace app {
 namespace {
 
@@ -34,6 +36,16 @@ void readSize(std::string_view text, Options& options) {
     options.height = *height;
 }
 
+void readLanguage(std::string_view text, Options& options) {
+    const std::optional<std::string> language = engine::languageNamed(text);
+    if (!language) {
+        throw CLI::ValidationError(
+            "--language",
+            fmt::format("'{}' is not a language named in English, such as French", text));
+    }
+    options.language = *language;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description,
@@ -50,7 +62,10 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
                         options.height))
         ->type_name("WxH");
     add("--fullscreen", options.fullscreen, "Fill the display");
-    parser_->add_option("--language", options.language, "The language, named in English: French")
+    parser_
+        ->add_option_function<std::string>(
+            "--language", [&options](const std::string& text) { readLanguage(text, options); },
+            "The language, named in English: French")
         ->type_name("NAME");
     add("--touch", options.touch, "Play by touch and tilt; the mouse serves as a finger");
     parser_->set_version_flag("--version", program + " " VERANDEL_VERSION,

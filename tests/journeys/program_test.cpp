@@ -39,6 +39,7 @@ TEST_F(Program, BadInputGivesOneClearLineAndAFailure) {
         {"verandel --size 0x720", "not a size"},
         {"verandel --size 800x480x2", "not a size"},
         {"verandel --size 99999999999x480", "not a size"},
+        {"verandel --language Klingon", "not a language"},
         {"verandel --settings absent.json", "absent.json: cannot be read"},
         {"printf '{\\n  oops' >s; verandel --settings s", "line 2, column 3"},
         {R"(echo '{"host": ""}' >settings.json; verandel --data-dir .)", R"(unknown key "host")"},

@@ -1,6 +1,7 @@
 #include "engine/platform/language.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include <SDL_locale.h>
@@ -27,11 +28,24 @@ constexpr Language languages[] = {
     {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"zh", "Chinese"},
 };
 
+char toLower(char letter) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+}
+
 }  // namespace
 
 std::string languageNamedByCode(std::string_view code) {
     const Language* found = std::ranges::find(languages, code, &Language::code);
     return std::string(found == std::end(languages) ? "Unknown" : found->name);
+}
+
+std::optional<std::string> languageNamed(std::string_view name) {
+    const auto sameName = [name](const Language& language) {
+        return std::ranges::equal(language.name, name, {}, toLower, toLower);
+    };
+    const Language* found = std::ranges::find_if(languages, sameName);
+    if (found == std::end(languages)) return std::nullopt;
+    return std::string(found->name);
 }
 
 std::string systemLanguage() {
