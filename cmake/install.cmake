@@ -1,7 +1,7 @@
 # The program looks for ../share/verandel from its own folder, so an installation can be moved.
 install(TARGETS verandel DESTINATION bin)
 install(DIRECTORY assets ${SHARE_FOLDER}/fonts ${SHARE_FOLDER}/sounds DESTINATION share/verandel)
-install(FILES desktop/verandel.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES assets/img/verandel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # The entry names the program in full, and its place is only known while installing.
 install(CODE "

@@ -16,8 +16,10 @@ void play(app::Options options) {
     game::settings = game::readSettings(options.settingsFile, options.dataFolder);
     engine::keepFreedMemory();
     engine::catchStopSignals();
-    engine::Application application(
-        {.title = "Verandel", .fullscreen = options.fullscreen, .device = app::deviceFor(options)});
+    engine::Application application({.title = "Verandel",
+                                     .icon = "img/verandel.svg",
+                                     .fullscreen = options.fullscreen,
+                                     .device = app::deviceFor(options)});
     content::registerAll();
     engine::scenes().load(content::firstScene);
     application.run();

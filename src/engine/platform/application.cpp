@@ -1,11 +1,16 @@
 #include "engine/platform/application.h"
 
+#include "engine/log.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/system.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image.h"
+#include "engine/storage/asset_files.h"
 
 namespace engine {
 namespace {
+
+constexpr int iconPixels = 128;
 
 EngineOptions optionsFor(DeviceDefinition device) {
     if (device.touch) device.dotsPerInch = displayDotsPerInch();
@@ -23,6 +28,11 @@ Application::Application(const ApplicationDefinition& definition)
       engine_(optionsFor(definition.device)),
       events_(window_, /*readTilt=*/definition.device.touch) {
     graphics().showOn(&window_);
+    const std::optional<std::string> icon = findAsset(definition.icon);
+    if (const std::optional<Image> picture = Image::fromSvg(icon.value_or(""), iconPixels))
+        window_.setIcon(*picture);
+    else
+        logWarning("The window's icon {} cannot be drawn", definition.icon);
 }
 
 void Application::run() {

@@ -9,6 +9,7 @@ namespace engine {
 
 struct ApplicationDefinition {
     std::string title;
+    std::string icon;  // a drawing among the assets, "img/verandel.svg"
     bool fullscreen = false;
     // The display's dots per inch and the opener of links are filled in.
     DeviceDefinition device;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/platform/system.h"
+#include "engine/render/image.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,16 @@ Vec2 Window::surfaceSize() const {
 Vec2 Window::toScreen(Vec2 windowPoint) const {
     const Rect area = fitScreen(screenSize_, size());
     return area.empty() ? Vec2(0) : (windowPoint - area.origin()) / area.size() * screenSize_;
+}
+
+void Window::setIcon(const Image& picture) {
+    // SDL copies the pixels, which it only reads.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(picture.data()), picture.width(), picture.height(), 32,
+        picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::swap() {

@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Image;
+
 struct WindowDefinition {
     std::string title;
     int screenWidth = 1280;
@@ -48,6 +50,9 @@ public:
     // mouse has them, and of one in fractions of the window, as fingers have them.
     Vec2 toScreen(Vec2 windowPoint) const;
     Vec2 fractionToScreen(Vec2 fraction) const { return toScreen(fraction * size()); }
+
+    // What the desktop shows for the window, as in its task bar.
+    void setIcon(const Image& picture);
 
     // Shows what has been drawn.
     void swap();
