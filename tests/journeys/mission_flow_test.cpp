@@ -1,10 +1,8 @@
 #include "content/maps/coast/coast.h"
 #include "content/scenes/start_pads.h"
-#include "engine/physics/body.h"
 #include "game/core/course/course_triggers.h"
 #include "game/core/course/tutorial.h"
 #include "game/core/state/progress.h"
-#include "game/helicopter/camera/camera_move.h"
 #include "game/interface/texts/write.h"
 #include "tests/journeys/flying_journey.h"
 

@@ -11,7 +11,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
-#include "game/core/state/phase.h"
 #include "game/services/settings/settings_file.h"
 #include "game/world/quality/manage_quality.h"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "content/prelude.h"
-#include "engine/scene/object.h"
 
 namespace game {
 class ManageMission;

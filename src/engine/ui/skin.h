@@ -29,6 +29,4 @@ struct Skin {
     void setDefaultFont(Font font) { label.text.font = button.text.font = font; }
 };
 
-using SharedSkin = std::shared_ptr<Skin>;
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include "content/missions/rescues/kit/fires.h"
 #include "content/missions/rescues/kit/ladder_rescue.h"
 #include "content/missions/rescues/kit/loads.h"
-#include "content/missions/rescues/kit/slung_gear.h"
 #include "content/models/kit/solids.h"
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/graphics.h"

@@ -3,7 +3,6 @@
 #include "content/maps/scenery/furnishings.h"
 #include "content/models/buildings/airfield.h"
 #include "content/models/buildings/city_buildings.h"
-#include "content/models/buildings/houses.h"
 #include "content/models/buildings/roadside.h"
 
 namespace content::coast {

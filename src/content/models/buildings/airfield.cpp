@@ -1,6 +1,5 @@
 #include "content/models/buildings/airfield.h"
 
-#include "content/models/buildings/city_buildings.h"
 #include "content/models/buildings/houses.h"
 
 namespace content {

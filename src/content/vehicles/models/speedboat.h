@@ -5,10 +5,8 @@
 
 namespace content {
 
-// Of the hull, which floats with the object's origin on the water and its bow toward +z.
-inline const Vec3 speedboatSize{3, 1.6f, 9};
-
 // Its looks, and a child "Wake" with its foam, spray and engine sound, to be switched off at rest.
+// The hull floats with the object's origin on the water and its bow toward +z.
 MeshView& addSpeedboat(Object& boat);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
 #include "engine/log.h"
+#include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/font_face.h"
 #include "engine/ui/text/text_layout.h"
 

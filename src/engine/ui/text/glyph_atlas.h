@@ -5,7 +5,6 @@
 #include <map>
 
 #include "engine/render/material.h"
-#include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/text_style.h"
 
 namespace engine {

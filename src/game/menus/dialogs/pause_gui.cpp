@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
-#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"

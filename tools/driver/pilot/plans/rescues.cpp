@@ -1,8 +1,6 @@
 #include "driver/pilot/flight_plans.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/core/state/phase.h"
-#include "game/helicopter/equipment/bucket.h"
 #include "game/missions/fire/canadair_fire.h"
 #include "game/missions/rescue/rescue_heli.h"
 #include "game/missions/storm/tempest_main.h"
