@@ -107,4 +107,11 @@ Path curveThrough(const Path& points, float spacing) {
     return resampled(curve, spacing);
 }
 
+Curve heightByNorthing(const Path& southward) {
+    std::vector<Vec2> heights;
+    for (const Vec3 point : reversed(resampled(southward, 100)))
+        heights.push_back({point.z, point.y});
+    return Curve(heights);
+}
+
 }  // namespace content

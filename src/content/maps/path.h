@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/maps/place.h"
+#include "engine/math/curve.h"
 
 namespace content {
 
@@ -35,5 +36,8 @@ Path smoothed(Path path, int passes);
 
 // A smooth curve through all the points.
 Path curveThrough(const Path& points, float spacing);
+
+// The height of a path that runs southward, such as a river, by northing.
+Curve heightByNorthing(const Path& southward);
 
 }  // namespace content

@@ -90,12 +90,7 @@ float plainHeight(Vec2 point) {
 }
 
 float waterLevelAt(float northing) {
-    static const Curve riverLevel = [] {
-        std::vector<Vec2> levels;
-        for (const Vec3 onRiver : reversed(resampled(river(), 100)))
-            levels.push_back({onRiver.z, onRiver.y});
-        return Curve(levels);
-    }();
+    static const Curve riverLevel = heightByNorthing(river());
     return northing > damCrest.position.z ? reservoirLevel : riverLevel(northing);
 }
 

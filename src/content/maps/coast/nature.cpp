@@ -99,12 +99,7 @@ void plantBeyondEdge(Scenery& scenery, Vec2 point) {
 }  // namespace
 
 float waterLevelAt(Vec2 point) {
-    static const Curve byNorthing = [] {
-        std::vector<Vec2> levels;
-        for (const Vec3 onRiver : reversed(resampled(river(), 100)))
-            levels.push_back({onRiver.z, onRiver.y});
-        return Curve(levels);
-    }();
+    static const Curve byNorthing = heightByNorthing(river());
     constexpr float valleyWest = -690, valleyEast = -150;
     return point.x > valleyWest && point.x < valleyEast ? byNorthing(point.y) : seaLevel;
 }
