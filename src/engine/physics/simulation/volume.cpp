@@ -37,14 +37,20 @@ std::optional<Hit> castAtBox(const Ray& ray, const btBoxShape& box, const btTran
                .distance = enters};
 }
 
-std::optional<Hit> castLine(const btVector3& from, const btVector3& to, Volume& target) {
-    btCollisionWorld::ClosestRayResultCallback result(from, to);
-    btCollisionWorld::rayTestSingle(shiftBy(from), shiftBy(to), &target.placed, &target.shape(),
-                                    target.pose(), result);
+// What Bullet's closest-hit callbacks found, for rays and sweeps alike, as a fraction of the way.
+template <class Result>
+std::optional<Hit> hitOf(const Result& result) {
     if (!result.hasHit()) return {};
     return Hit{.point = fromBullet(result.m_hitPointWorld),
                .normal = unit(fromBullet(result.m_hitNormalWorld)),
                .distance = result.m_closestHitFraction};
+}
+
+std::optional<Hit> castLine(const btVector3& from, const btVector3& to, Volume& target) {
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(shiftBy(from), shiftBy(to), &target.placed, &target.shape(),
+                                    target.pose(), result);
+    return hitOf(result);
 }
 
 std::optional<Hit> castShape(const btConvexShape& shape, const btTransform& from,
@@ -52,10 +58,7 @@ std::optional<Hit> castShape(const btConvexShape& shape, const btTransform& from
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
     btCollisionWorld::objectQuerySingle(&shape, from, to, &target.placed, &target.shape(),
                                         target.pose(), result, 0);
-    if (!result.hasHit()) return {};
-    return Hit{.point = fromBullet(result.m_hitPointWorld),
-               .normal = unit(fromBullet(result.m_hitNormalWorld)),
-               .distance = result.m_closestHitFraction};
+    return hitOf(result);
 }
 
 std::optional<Hit> castAtAnyShape(const Ray& ray, Volume& target) {
