@@ -1,4 +1,6 @@
 // Every language on the real screens: no text is missing, and none shrinks far to fit its place.
+#include <algorithm>
+
 #include "driver/routes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/text_layout.h"
@@ -81,6 +83,17 @@ class SpeakingArabic : public Journey {
 protected:
     SpeakingArabic() : Journey({.device = {.language = "Arabic"}}) {}
 };
+
+bool hasLatinDigit(std::string_view text) {
+    return std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+// The gauges' readouts among them, which are drawn afresh in every frame.
+TEST_F(SpeakingArabic, EveryFigureInFlightHasArabicDigits) {
+    tools::enterMap(driver);
+    driver.run(1);
+    for (const std::string& text : driver.texts()) EXPECT_FALSE(hasLatinDigit(text)) << text;
+}
 
 TEST_F(SpeakingArabic, AnInstructionIsTypedFromTheRightAndItsLettersStayInPlace) {
     tools::enterMap(driver);

@@ -5,6 +5,7 @@
 #include "engine/ui/painter.h"
 #include "game/helicopter/flight/helicopter_controller.h"
 #include "game/interface/interface_scale.h"
+#include "game/interface/localisation/zq_localization.h"
 #include "game/interface/manage_gui.h"
 
 namespace game {
@@ -28,12 +29,13 @@ Rect gaugeAt(const ManageGUI& gui, int place) {
     return Rect::around(centre, Vec2(side));
 }
 
-// The window's width is in heights of the text.
+// The window's width is in heights of the text. The digits are the language's.
 void drawReadout(Painter& painter, const Rect& gauge, std::string_view text, float width) {
     Style& style = Config::guiskin->style("GameLabelSpeed2");
     const float size = style.text.size = wholePixels(gauge.width / 7);
     const Vec2 top = gauge.at({0.5f, 0.595f});
-    painter.label({top.x - width * size / 2, top.y, width * size, 1.1f * size}, text, style);
+    painter.label({top.x - width * size / 2, top.y, width * size, 1.1f * size},
+                  localisedDigits(text), style);
 }
 
 void drawNeedle(Painter& painter, const Rect& gauge, const Picture& needle, float degrees) {
