@@ -1,5 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/render/effects/lens_flare.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/painter.h"
 #include "game/ai/traffic/vanto_fast_traffic.h"
 #include "tests/game/helicopter/helicopter_test.h"
 
@@ -76,6 +78,24 @@ TEST_F(ChaseCameraTest, AFlyByWaitsWhileTheCameraIsFrozen) {
     camera->StopDecroche(true);
     run(4);
     EXPECT_THAT(eye(), isNear(behind, 0.05f));
+}
+
+// Drawn, as the round gauges and the pause button are, at a painter's first depth.
+struct Dial : Component {
+    void onDraw(Painter& painter) override { painter.picture({20, 20, 60, 60}, Picture::solid()); }
+};
+
+TEST_F(ChaseCameraTest, TheWhiteAfterAFlyByCoversTheGaugesToo) {
+    world().build([] { createObject("Dial").add<Dial>(); });
+    camera->StopDecroche(true);
+    runFrames(1);
+    const OverlayList overlay = userInterface().overlay();
+    const auto& vertices = overlay.mesh().vertices;
+    ASSERT_GE(vertices.size(), 8);
+    Vec2 farthest(0);
+    for (auto corner = vertices.end() - 4; corner != vertices.end(); ++corner)
+        farthest = glm::max(farthest, Vec2(corner->position));
+    EXPECT_EQ(farthest, device().screenSize()) << "the dial shows through";
 }
 
 TEST_F(ChaseCameraTest, WatchesASecondTargetOnlyInAMissionAndWhileItExists) {

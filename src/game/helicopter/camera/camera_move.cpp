@@ -21,6 +21,8 @@ constexpr float target2Pause = 1;
 
 constexpr float fullFade = pi / 2;
 constexpr float fadeRate = 1.4f;
+// In front of all that is drawn in flight, the round gauges and the pause button too.
+constexpr int fadeDepth = -1;
 
 Vec3 behindAndAbove(float angle) {
     return unit(Vec3(0, std::sin(toRadians(angle)), -1));
@@ -106,6 +108,7 @@ void CameraMove::onStep() {
 
 void CameraMove::onDraw(Painter& painter) {
     if (timeFade <= 0 || gameClock().timeScale == 0) return;
+    painter.setDepth(fadeDepth);
     const auto white = painter.tinted(colors::white.withAlpha(std::sin(timeFade)));
     const Vec2 screen = device().screenSize();
     painter.picture({0, 0, screen.x, screen.y}, fadeTexture);
