@@ -4,10 +4,12 @@
 #include "engine/physics/body.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/ui/widgets/screen_picture.h"
 #include "game/helicopter/camera/camera_move.h"
 #include "game/helicopter/equipment/aimant.h"
 #include "game/helicopter/equipment/ladder.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/manage_gui.h"
 #include "game/missions/fire/canadair_main.h"
 #include "game/missions/lifting/lifting_mission.h"
 #include "game/missions/rescue/man_brain.h"
@@ -55,20 +57,27 @@ TEST_F(Rescues, TheLadderCanBeWorkedAndReversedBeforeTheClimb) {
     begin(11, [](Pilot& pilot) {
         const RescueHeli& mission = missionScript<RescueHeli>();
         const auto& segments = mission.myLadder->allLadder;
+        const ScreenPicture& button = *manager().myGui->guiBreak;
+        bool down = false;
+        const auto press = [&] {
+            pilot.pressSecondButton();
+            down = !down;
+            EXPECT_EQ(button.picture == Picture::load("img/ladder1"), down) << "lit if let down";
+        };
         pilot.travelTo(mission.CheckLadder->position() + worldUp * 20.0f);
         for (const double seconds : {2.0, 0.7, 9.0}) {
-            pilot.pressSecondButton();
+            press();
             pilot.wait(seconds);
         }
         EXPECT_EQ(segments.size(), 10u);
         EXPECT_NEAR(pilot.position().y - segments.front()->position().y, 4.5, 0.3);
-        pilot.pressSecondButton();
+        press();
         pilot.wait(9);
         EXPECT_EQ(segments.size(), 1u);
         EXPECT_EQ(mission.myLadder->ladderOneLength, 0);
-        pilot.pressSecondButton();
+        press();
         pilot.wait(9);
-        pilot.pressSecondButton();
+        press();
     });
     flyMission(driver, {.sloppy = true});
     EXPECT_EQ(Config::Step, Config::stepWinMission);

@@ -67,10 +67,11 @@ void RescueHeli::holdForClimb() {
     if (myLadder->isLadderReady && std::exchange(once, false)) myMan->GoLadder();
 }
 
+// The button is lit while the ladder is let down, as the bucket's is while it pours.
 void RescueHeli::SecondBT() {
-    partners.myGui->RefreshSecondBTTexture(SecondBTOn);
     SecondBTOn ? myLadder->RetractRope() : myLadder->ExtandRope();
     SecondBTOn = !SecondBTOn;
+    partners.myGui->RefreshSecondBTTexture(SecondBTOn);
 }
 
 void RescueHeli::EnterSlowMode() {
