@@ -28,4 +28,25 @@ TEST(Grass, GrowsOnlyWhereTheCoverIsOpaque) {
     }
 }
 
+// A landing pad's, off centre and over a patch's edge.
+TEST(Grass, GrowsNowhereInABareDisc) {
+    constexpr float fieldSize = 256;
+    const Grass grass(std::make_shared<const HeightField>(64, fieldSize), Image(4, 4),
+                      Image(4, 4, colors::white));
+    const View fromAbove{{{0, 40, 0}, fromAngles({89, 0, 0})}, {.fieldOfView = 120}, {1280, 720}};
+    const BareDisc pad{{13, -7}, 9};
+
+    DrawQueue queue;
+    grass.queue(queue, fromAbove, {.grassDistance = 100, .grassDensity = 1}, std::span(&pad, 1));
+    const std::vector<Vertex>& corners = queue.scratch().vertices;
+    constexpr float tuftReach = 0.6f;  // from its foot, at its largest
+    std::size_t nearby = 0;
+    for (const Vertex& corner : corners) {
+        const float apart = distance(onMap(corner.position), pad.centre);
+        ASSERT_GT(apart, pad.radius - tuftReach);
+        if (apart < pad.radius + 3) ++nearby;
+    }
+    EXPECT_GT(nearby, 40u) << "the grass about it stays";
+}
+
 }  // namespace

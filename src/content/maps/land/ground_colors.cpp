@@ -3,7 +3,6 @@
 #include <array>
 
 #include "content/maps/land/in_parallel.h"
-#include "content/models/markers/markers.h"
 
 namespace content {
 namespace {
@@ -223,26 +222,14 @@ void lightSlopes(Image& colors, const HeightField& ground, Vec3 sunlight, Color 
     });
 }
 
-Image grassCoverOf(const Image& ground, std::span<const PadSite> pads) {
-    constexpr MapGrid cover{768};
-    Image grass = Image::painted(cover.side, cover.side, [&](Vec2 where) {
+Image grassCoverOf(const Image& ground) {
+    constexpr int side = 768;
+    return Image::painted(side, side, [&](Vec2 where) {
         const glm::ivec2 pixel(where * ground.size());
         const Color color = ground.at(pixel.x, pixel.y);
         return colors::white.withAlpha(color.g > 1.2f * color.r && color.g > 1.7f * color.b ? 1
                                                                                             : 0);
     });
-    // A tuft may stand anywhere in its pixel, so each pixel that reaches under a pad is bare.
-    constexpr float footprint = markers::padRadius + 0.5f;  // with its skirt
-    const Vec2 halfPixel(cover.metresPerPixel() / 2);
-    for (const PadSite& pad : pads) {
-        const Vec2 centre = pad.place.spot();
-        cover.visitBox(centre - footprint, centre + footprint, [&](int x, int y) {
-            const Vec2 middle = cover.pointAt(x, y);
-            const Vec2 nearest = glm::clamp(centre, middle - halfPixel, middle + halfPixel);
-            if (distance(nearest, centre) < footprint) grass.pixel(x, y).a = 0;
-        });
-    }
-    return grass;
 }
 
 }  // namespace content

@@ -1,8 +1,6 @@
 // Paints a map's colour map: nature first, then the scenery's patches, then the sun's shadows.
 #pragma once
 
-#include <span>
-
 #include "content/maps/scenery/scenery.h"
 #include "engine/render/image.h"
 
@@ -27,8 +25,8 @@ void castShadows(Image& ground, const Scenery& scenery, Vec3 sunlight);
 // ground with the light that is thrown back from below.
 void lightSlopes(Image& colors, const HeightField& ground, Vec3 sunlight, Color groundBounce);
 
-// Grass grows where the ground is green, but not through the pads.
-Image grassCoverOf(const Image& ground, std::span<const PadSite> pads);
+// Grass grows where the ground is green.
+Image grassCoverOf(const Image& ground);
 
 // Mixes a colour into a pixel, as far as the colour's alpha and the share say.
 inline void blend(Pixel& pixel, Color color, float share) {

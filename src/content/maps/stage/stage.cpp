@@ -193,7 +193,7 @@ void Stage::paintLand(LandscapeDefinition& land, const Scenery& scenery, const N
     land.colors = paintGround(scenery, nature.groundColor);
     plant(land, scenery.trees);
     minimap_ = share(drawMinimap(land.colors, scenery), {.repeats = false});
-    land.grassCover = grassCoverOf(land.colors, scenery.map.pads);
+    land.grassCover = grassCoverOf(land.colors);
     castShadows(land.colors, scenery, weather_.sunlight());
 }
 

@@ -3,6 +3,7 @@
 #include "content/missions/kit/distant_marker.h"
 #include "content/models/markers/markers.h"
 #include "engine/physics/collider.h"
+#include "engine/render/terrain/bare_ground.h"
 #include "game/core/state/layers.h"
 
 namespace content {
@@ -12,12 +13,15 @@ constexpr Vec3 columnSize{5, 70, 5};
 constexpr float columnAlpha = 0.5f;
 constexpr float fadedOutWithin = 35;
 constexpr float fullBeyond = 110;
+// The pad with its skirt, and half a tuft, which would lean over the rim.
+constexpr float bareRadius = markers::padRadius + 1;
 
 }  // namespace
 
 void makeLandingPad(Object& pad, const Model& model) {
     pad.layer = layers::playerZone;
     pad.add<MeshView>(model);
+    pad.add<BareGround>({.radius = bareRadius});
     pad.add<Collider>({.shape = MeshShape{markers::padTrigger()}, .trigger = true});
 
     Object& deck = pad.addChild("Deck");

@@ -1,7 +1,7 @@
 #include "engine/render/terrain/grass.h"
 
 #include <algorithm>
-#include <span>
+#include <iterator>
 
 #include "engine/math/random.h"
 #include "engine/render/stock_textures.h"
@@ -23,6 +23,17 @@ std::vector<std::uint8_t> opacityOf(const Image& picture) {
     return opacity;
 }
 
+bool reaches(const BareDisc& disc, Vec2 middle) {
+    const Vec2 apart = glm::abs(disc.centre - middle);
+    return std::max(apart.x, apart.y) < patchSize / 2 + disc.radius;
+}
+
+bool isBare(Vec2 place, std::span<const BareDisc> bareDiscs) {
+    return std::ranges::any_of(bareDiscs, [place](const BareDisc& disc) {
+        return distance(place, disc.centre) < disc.radius;
+    });
+}
+
 // The share of the tufts that is drawn at a distance.
 float shareAt(float distance, const TerrainQuality& quality) {
     const float wayOut = std::max(distance / quality.grassDistance, 0.01f);
@@ -38,20 +49,29 @@ Grass::Grass(std::shared_ptr<const HeightField> field, const Image& groundColors
       coverSize_(cover.width(), cover.height()),
       material_{.blending = Blending::cutOut, .texture = stock::grassTuft()} {}
 
-void Grass::queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const {
+void Grass::queue(DrawQueue& queue, const View& view, const TerrainQuality& quality,
+                  std::span<const BareDisc> bareDiscs) const {
     if (cover_.empty() || quality.grassDistance <= 0) return;
     const Vec2 edge(field_->size() / 2 - patchSize);
     const glm::ivec2 low = glm::max(onMap(view.eye()) - quality.grassDistance, -edge) / patchSize;
     const glm::ivec2 high = glm::min(onMap(view.eye()) + quality.grassDistance, edge) / patchSize;
+    std::vector<BareDisc> nearPatch;
     queue.addWritten(sample(), [&](Mesh& mesh) {
-        for (int row = low.y; row <= high.y; ++row)
-            for (int column = low.x; column <= high.x; ++column)
-                writePatch(mesh, {column, row}, view, quality);
+        for (int row = low.y; row <= high.y; ++row) {
+            for (int column = low.x; column <= high.x; ++column) {
+                const Vec2 middle = Vec2(column, row) * patchSize;
+                nearPatch.clear();
+                std::ranges::copy_if(
+                    bareDiscs, std::back_inserter(nearPatch),
+                    [middle](const BareDisc& one) { return reaches(one, middle); });
+                writePatch(mesh, {column, row}, view, quality, nearPatch);
+            }
+        }
     });
 }
 
 void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
-                       const TerrainQuality& quality) const {
+                       const TerrainQuality& quality, std::span<const BareDisc> bareDiscs) const {
     const Vec2 middle = Vec2(patch) * patchSize;
     const Vec3 centre = atHeight(middle, field_->heightAt(middle));
     if (!view.sees(centre, patchSize)) return;
@@ -66,7 +86,7 @@ void Grass::writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
         const Vec2 place =
             middle + Vec2{random.around(patchSize / 2), random.around(patchSize / 2)};
         const float fullSize = random.between(smallestTuft, largestTuft);
-        if (random.fraction() >= coverAt(place)) continue;
+        if (random.fraction() >= coverAt(place) || isBare(place, bareDiscs)) continue;
 
         const Vec3 foot = atHeight(place, field_->heightAt(place));
         const float shown = tuftCount * shareAt(distance(foot, view.eye()), quality);

@@ -2,8 +2,11 @@
 // follows from its place on a grid.
 #pragma once
 
+#include <span>
+
 #include "engine/geometry/height_field.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/terrain/bare_ground.h"
 #include "engine/render/terrain/terrain_quality.h"
 #include "engine/render/view.h"
 
@@ -14,12 +17,14 @@ public:
     // Both pictures span the field with north at the top. Grass is as thick as `cover` is opaque.
     Grass(std::shared_ptr<const HeightField> field, const Image& groundColors, Image cover);
 
-    void queue(DrawQueue& queue, const View& view, const TerrainQuality& quality) const;
+    // No tuft stands in a bare disc.
+    void queue(DrawQueue& queue, const View& view, const TerrainQuality& quality,
+               std::span<const BareDisc> bareDiscs = {}) const;
     Draw sample() const { return {.material = &material_}; }
 
 private:
-    void writePatch(Mesh& mesh, glm::ivec2 patch, const View& view,
-                    const TerrainQuality& quality) const;
+    void writePatch(Mesh& mesh, glm::ivec2 patch, const View& view, const TerrainQuality& quality,
+                    std::span<const BareDisc> bareDiscs) const;
     glm::ivec2 pixelAt(Vec2 point, glm::ivec2 size) const;
     Color lookUp(const Image& map, Vec2 point) const;
     float coverAt(Vec2 point) const;

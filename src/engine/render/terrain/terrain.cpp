@@ -32,7 +32,14 @@ void Terrain::queue(DrawQueue& queue, const View& view, float) {
                              static_cast<std::size_t>(quality.mostGroundTriangles));
     });
     landscape_->forest_.queue(queue, view, quality);
-    landscape_->grass_.queue(queue, view, quality);
+    bareDiscs_.clear();
+    for (const BareGround& bare : BareGround::all()) {
+        if (!bare.isRunning()) continue;
+        const BareDisc disc = bare.disc();
+        if (distance(onMap(view.eye()), disc.centre) < quality.grassDistance + disc.radius)
+            bareDiscs_.push_back(disc);
+    }
+    landscape_->grass_.queue(queue, view, quality, bareDiscs_);
 }
 
 void Terrain::listSamples(std::vector<Draw>& samples) const {

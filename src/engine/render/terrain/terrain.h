@@ -64,6 +64,7 @@ private:
     std::shared_ptr<const Landscape> landscape_;
     ExtraMaps maps_;
     GroundBudget groundBudget_;
+    std::vector<BareDisc> bareDiscs_;  // near the eye, in this frame
 };
 
 }  // namespace engine
