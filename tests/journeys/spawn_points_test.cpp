@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/ui/widgets/world_text.h"
 #include "game/core/pads/start_mission.h"
 #include "tests/journeys/flying_journey.h"
 
@@ -35,6 +37,44 @@ TEST_P(SpawnPoints, AreLevelClearAndOutsideEveryTriggerForTheLongestHelicopter) 
     for (const Ref<StartMission>& pad : manager().allMission) pad->object().setActive(false);
     for (const Ref<StartMission>& pad : manager().allMission) {
         expectUndisturbedAt(*pad->SpawnStart, pad->SpawnStart->rotation(), pad->StartAir);
+    }
+}
+
+// The part of the screen's height that a title covers, 0 for one wholly out of sight.
+float heightOnScreen(const Camera& camera, const WorldText& title) {
+    const Bounds own = title.model().surfaces.front().mesh->bounds();
+    const Pose pose = title.object().drawnPose();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const float x : {own.low.x, own.high.x}) {
+        for (const float y : {own.low.y, own.high.y}) {
+            const Vec3 seen = camera.toViewport(pose.toWorld({x, y, 0}));
+            if (seen.z <= 0) return 0;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    const Vec2 inside = glm::min(high, Vec2(1)) - glm::max(low, Vec2(0));
+    return inside.x > 0 && inside.y > 0 ? inside.y : 0;
+}
+
+// Taking off from where a restart puts it, the camera rises past the title over the pad.
+TEST_P(SpawnPoints, APadsTitleNeverFillsTheScreenAsTheHelicopterClimbsFromBesideIt) {
+    tools::enterFreeFlight(driver, GetParam());
+    const Camera& camera = *findMainCamera();
+    for (const Ref<StartMission>& pad : manager().allMission) {
+        SCOPED_TRACE(pad->object().name());
+        driver.place(pad->ReSpawn->position(), 0);
+        helicopter().RepairRespawnHeli();
+        driver.run(0.5);
+        driver.holdAxis(Axis::vertical2, 1);
+        float largest = 0;
+        for (int frame = 0; frame < 6 * tools::Driver::framesPerSecond; ++frame) {
+            driver.runFrames(1);
+            if (pad->Text->opacity > 0.5f)
+                largest = std::max(largest, heightOnScreen(camera, *pad->Text));
+        }
+        driver.releaseAxes();
+        EXPECT_LT(largest, 0.25f);
     }
 }
 
