@@ -11,8 +11,8 @@ namespace content {
 class NearFade : public Component {
 public:
     std::vector<Ref<MeshView>> views;
-    float goneWithin = 10;
-    float wholeBeyond = 20;
+    float goneWithin = 15;
+    float wholeBeyond = 30;
 
     void onFrame() override {
         if (!camera_) camera_ = findMainCamera();
