@@ -32,5 +32,7 @@ inline float screenHeight() {
 // Both lie behind the round gauges and the pause button, which stay at depth 0.
 inline constexpr int textDepth = 1;
 inline constexpr int boardDepth = 2;
+// The white after a fly-by, in front of all that is drawn in flight.
+inline constexpr int fadeDepth = -1;
 
 }  // namespace game

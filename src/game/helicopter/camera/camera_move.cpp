@@ -6,6 +6,7 @@
 #include "engine/ui/painter.h"
 #include "game/ai/traffic/vanto_fast_traffic.h"
 #include "game/core/state/phase.h"
+#include "game/interface/interface_scale.h"
 #include "game/world/quality/manage_quality.h"
 
 namespace game {
@@ -21,8 +22,6 @@ constexpr float target2Pause = 1;
 
 constexpr float fullFade = pi / 2;
 constexpr float fadeRate = 1.4f;
-// In front of all that is drawn in flight, the round gauges and the pause button too.
-constexpr int fadeDepth = -1;
 
 Vec3 behindAndAbove(float angle) {
     return unit(Vec3(0, std::sin(toRadians(angle)), -1));
