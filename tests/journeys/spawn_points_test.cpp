@@ -78,6 +78,25 @@ TEST_P(SpawnPoints, APadsTitleNeverFillsTheScreenAsTheHelicopterClimbsFromBeside
     }
 }
 
+// Coming from afar to look for a mission, the player should read its title long before arriving.
+TEST_P(SpawnPoints, APadsTitleLooksAsLargeFromAfarAsFromNearBy) {
+    tools::enterFreeFlight(driver, GetParam());
+    const Camera& camera = *findMainCamera();
+    for (const Ref<StartMission>& pad : manager().allMission) {
+        SCOPED_TRACE(pad->object().name());
+        const Vec3 sign = pad->Text->object().position();
+        // Well above the ground, so that no hill is in the way, facing the pad.
+        const auto heightFrom = [&](float away) {
+            driver.place(sign + Vec3(0, 30, -away), 0);
+            driver.run(1.5f);
+            return heightOnScreen(camera, *pad->Text);
+        };
+        const float near = heightFrom(50);
+        ASSERT_GT(near, 0.01f);
+        for (const float away : {100.0f, 140.0f}) EXPECT_GT(heightFrom(away), near * 0.8f) << away;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OfMap, SpawnPoints, testing::Values(1, 2),
                          testing::PrintToStringParamName());
 

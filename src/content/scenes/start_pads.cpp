@@ -2,7 +2,7 @@
 
 #include "content/effects/sparkles.h"
 #include "content/missions/kit/landing_pad.h"
-#include "content/missions/kit/near_fade.h"
+#include "content/missions/kit/readable_sign.h"
 #include "content/missions/missions.h"
 #include "content/models/markers/markers.h"
 #include "content/screens/look.h"
@@ -44,8 +44,7 @@ void addSign(StartMission& pad) {
     pad.Star1 = addRatingStar(sign, -1);
     pad.Star2 = addRatingStar(sign, 0);
     pad.Star3 = addRatingStar(sign, 1);
-    // Taking off beside the pad, the camera would pass through it.
-    sign.add<NearFade>().views = {pad.Text, pad.Star1, pad.Star2, pad.Star3};
+    sign.add<ReadableSign>().views = {pad.Text, pad.Star1, pad.Star2, pad.Star3};
 }
 
 Object& addSpawnPoint(Object& pad, std::string name, const Place& place) {
