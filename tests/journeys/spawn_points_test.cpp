@@ -40,21 +40,26 @@ TEST_P(SpawnPoints, AreLevelClearAndOutsideEveryTriggerForTheLongestHelicopter) 
     }
 }
 
-// The part of the screen's height that a title covers, 0 for one wholly out of sight.
-float heightOnScreen(const Camera& camera, const WorldText& title) {
+struct OnScreen {
+    float height = 0;  // the part of the screen's height that it covers
+    bool cutOff = false;
+};
+
+OnScreen onScreen(const Camera& camera, const WorldText& title) {
     const Bounds own = title.model().surfaces.front().mesh->bounds();
     const Pose pose = title.object().drawnPose();
     Vec2 low(INFINITY), high(-INFINITY);
     for (const float x : {own.low.x, own.high.x}) {
         for (const float y : {own.low.y, own.high.y}) {
             const Vec3 seen = camera.toViewport(pose.toWorld({x, y, 0}));
-            if (seen.z <= 0) return 0;
+            if (seen.z <= 0) return {};
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
         }
     }
     const Vec2 inside = glm::min(high, Vec2(1)) - glm::max(low, Vec2(0));
-    return inside.x > 0 && inside.y > 0 ? inside.y : 0;
+    if (inside.x <= 0 || inside.y <= 0) return {};
+    return {inside.y, inside != high - low};
 }
 
 // Taking off from where a restart puts it, the camera rises past the title over the pad.
@@ -71,10 +76,29 @@ TEST_P(SpawnPoints, APadsTitleNeverFillsTheScreenAsTheHelicopterClimbsFromBeside
         for (int frame = 0; frame < 6 * tools::Driver::framesPerSecond; ++frame) {
             driver.runFrames(1);
             if (pad->Text->opacity > 0.5f)
-                largest = std::max(largest, heightOnScreen(camera, *pad->Text));
+                largest = std::max(largest, onScreen(camera, *pad->Text).height);
         }
         driver.releaseAxes();
         EXPECT_LT(largest, 0.25f);
+    }
+}
+
+// Landing or taking off beside a pad, the camera looks up at its title from below.
+TEST_P(SpawnPoints, APadsTitleNeverHangsCutOffOverAHelicopterLowBesideIt) {
+    tools::enterFreeFlight(driver, GetParam());
+    const Camera& camera = *findMainCamera();
+    for (const Ref<StartMission>& pad : manager().allMission) {
+        SCOPED_TRACE(pad->object().name());
+        for (const float away : {14.0f, 20.0f}) {
+            for (const float bearing : {0.0f, 120.0f, 240.0f}) {
+                const Vec3 beside = pad->object().position() + directionOfHeading(bearing) * away;
+                // With the pad ahead on the right, as when one lands a little short of it.
+                driver.place(beside + worldUp * 2.0f, bearing + 150);
+                driver.run(1);
+                EXPECT_TRUE(pad->Text->opacity < 0.25f || !onScreen(camera, *pad->Text).cutOff)
+                    << away << " m at " << bearing;
+            }
+        }
     }
 }
 
@@ -89,7 +113,7 @@ TEST_P(SpawnPoints, APadsTitleLooksAsLargeFromAfarAsFromNearBy) {
         const auto heightFrom = [&](float away) {
             driver.place(sign + Vec3(0, 30, -away), 0);
             driver.run(1.5f);
-            return heightOnScreen(camera, *pad->Text);
+            return onScreen(camera, *pad->Text).height;
         };
         const float near = heightFrom(50);
         ASSERT_GT(near, 0.01f);

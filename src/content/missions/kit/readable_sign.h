@@ -1,8 +1,8 @@
 // Keeps a sign that faces the camera, such as a pad's, readable at every distance of the main
-// camera. From afar it grows so as to look as large as from `wholeSizeWithin`, up to `mostGrowth`
-// times, and fades out before its views leave it out at their visible distance. Up close it fades
-// out too, as it would fill the screen, cut off at its edges, when the helicopter takes off beside
-// it.
+// camera. It is whole and at its own size at `wholeAt`. From further it grows so as to look as
+// large as from there, up to `mostGrowth` times, and fades out before its views leave it out at
+// their visible distance. Nearer it fades out too: beside the pad, where the helicopter lands and
+// takes off, it would hang large over the view, cut off at the screen's edge.
 #pragma once
 
 #include "content/prelude.h"
@@ -14,9 +14,8 @@ namespace content {
 class ReadableSign : public Component {
 public:
     std::vector<Ref<MeshView>> views;
-    float goneWithin = 15;
-    float wholeBeyond = 30;
-    float wholeSizeWithin = 45;
+    float goneWithin = 25;
+    float wholeAt = 45;
     float mostGrowth = 3;
     float wholeWithin = 210;
     float goneBeyond = 250;
@@ -25,9 +24,9 @@ public:
         if (!camera_) camera_ = findMainCamera();
         if (!camera_) return;
         const float away = distance(object().position(), camera_->object().position());
-        object().setLocalScale(Vec3(std::clamp(away / wholeSizeWithin, 1.0f, mostGrowth)));
-        const float opacity = smoothStep(goneWithin, wholeBeyond, away) *
-                              (1 - smoothStep(wholeWithin, goneBeyond, away));
+        object().setLocalScale(Vec3(std::clamp(away / wholeAt, 1.0f, mostGrowth)));
+        const float opacity =
+            smoothStep(goneWithin, wholeAt, away) * (1 - smoothStep(wholeWithin, goneBeyond, away));
         for (const Ref<MeshView>& view : views) {
             if (view) view->opacity = opacity;
         }
