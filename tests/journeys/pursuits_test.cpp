@@ -7,6 +7,7 @@
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "game/ai/mission_cars/ai_main.h"
 #include "game/ai/traffic/dump_away.h"
 #include "game/core/pads/clignote.h"
@@ -274,6 +275,18 @@ TEST_F(Pursuit, OnlyARocketClearsAHeap) {
     });
     EXPECT_EQ(Config::currentScore, 1);
     EXPECT_GT(distance(piece.object().position(), resting), 10);
+}
+
+// The car that the marker frames drives under the instructions at the top of the screen.
+TEST_F(Pursuit, TheInstructionsLieInFrontOfTheTargetsMarker) {
+    startMission(driver, 3);
+    hoverOverTarget(20, 3);
+    const std::vector<std::string> texts = userInterface().texts();  // from back to front
+    const auto marker = std::ranges::find(texts, localised("capturing"));
+    const auto instructions = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.starts_with("Gangster"); });
+    ASSERT_TRUE(marker != texts.end() && instructions != texts.end()) << "not both shown";
+    EXPECT_LT(marker - texts.begin(), instructions - texts.begin());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 radarScreen{38.3f, 23};
 constexpr Layout dishLayout{Align::topRight, {-0.5f, 5.7f}, {5.8f, 5.8f}};
 constexpr Layout blipLayout{.size = {1.1f, 1.1f}};
+// The marker over what a mission follows lies behind every panel, such as the instructions.
+constexpr int behindThePanels = Canvas::Definition{}.depth + 1;
 
 Template blip(const std::string& shape) {
     return {"Blip", [shape](Object& root) {
@@ -68,7 +70,7 @@ TargetMarker addTargetMarker(Object& mission) {
     brackets.add<PictureWidget>({Picture::load("img/target_marker")});
 
     captureTargeto& capture = canvas.add<captureTargeto>();
-    capture.CanvasRect = canvas.add<Canvas>();
+    capture.CanvasRect = canvas.add<Canvas>({.depth = behindThePanels});
     capture.UI_Element = brackets;
 
     Object& capturing = addCaption(brackets, "Capturing", palette::yellow).object();
