@@ -2,6 +2,8 @@
 #include <set>
 
 #include "content/maps/coast/coast.h"
+#include "driver/pilot/hands.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/chance.h"
@@ -13,6 +15,7 @@
 #include "game/core/pads/clignote.h"
 #include "game/core/state/layers.h"
 #include "game/helicopter/equipment/check_spotlight.h"
+#include "game/helicopter/equipment/weapon_system.h"
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/texts/write.h"
 #include "game/missions/demolition/demolition_heli.h"
@@ -287,6 +290,43 @@ TEST_F(Pursuit, TheInstructionsLieInFrontOfTheTargetsMarker) {
         texts, [](const std::string& text) { return text.starts_with("Gangster"); });
     ASSERT_TRUE(marker != texts.end() && instructions != texts.end()) << "not both shown";
     EXPECT_LT(marker - texts.begin(), instructions - texts.begin());
+}
+
+// Each rocket flies from its own rail, aside of the pod's middle. The helicopter hovers where a
+// heap's side lies between the two lines, now with the rail's line inside and now outside. A rocket
+// that passes the heap may score on another one further up the road, as the sight foretells.
+TEST_F(Pursuit, TheSightIsGreenJustWhenTheNextRocketWillScore) {
+    constexpr float ahead = 12, above = 8, rocketLife = 4.5f;
+    startMission(driver, 6);
+    Pilot(driver, 60).fly([](Pilot& pilot) { pilot.skipIntro(); });
+    const WeaponSystem& pod = *missionScript<DemolitionHeli>().myRockets;
+    const MeshView& sight = *pod.ViseurPos->get<MeshView>();
+    const std::vector<Ref<DemolitionHeliOne>> heaps = world().findAll<DemolitionHeliOne>();
+    for (const bool railInside : {false, true, false, true}) {
+        const DemolitionHeliOne& heap =
+            **std::ranges::find_if(heaps, [](const auto& one) { return !one->isDead; });
+        const Object& target = heap.object();
+        const float side = std::get<BoxShape>(target.get<Collider>()->def().shape).size.x / 2;
+        const auto hover = [&](float aside) {
+            driver.place(target.position() - target.forward() * ahead + target.right() * aside +
+                             worldUp * above,
+                         target.heading());
+            driver.runFrames(1);
+        };
+        hover(0);
+        const float rail =
+            dot(pod.nextRocket().position() - pod.object().position(), target.right());
+        hover(railInside ? -std::copysign(side + std::abs(rail) / 2, rail)
+                         : std::copysign(side - std::abs(rail) / 2, rail));
+        driver.shoot();
+        const bool green = sight.color().g > sight.color().r;
+
+        const float score = Config::currentScore;
+        Hands(driver).pressSecondButton();
+        driver.run(rocketLife);
+        EXPECT_EQ(heap.isDead, railInside) << "rail " << rail;
+        EXPECT_EQ(green, Config::currentScore > score) << "rail " << rail;
+    }
 }
 
 }  // namespace

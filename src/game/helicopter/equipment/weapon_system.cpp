@@ -61,6 +61,11 @@ void WeaponSystem::Launch() {
     if (!currentTarget) rocket.isTeteChercheuse = false;
 }
 
+const Object& WeaponSystem::nextRocket() const {
+    const std::array rack{m1, m2, m3, m4};
+    return *rack[currentM];
+}
+
 Vec3 WeaponSystem::takeNextRocket() {
     const std::array rack{m1, m2, m3, m4};
     Object& taken = *rack[currentM];

@@ -25,6 +25,9 @@ public:
     void Launch();
     void Reload();
 
+    // The rocket that the next launch fires, from its own place on the pod.
+    const Object& nextRocket() const;
+
     void onCreate() override;
     void beforeFirstFrame() override;
     void onFrame() override;

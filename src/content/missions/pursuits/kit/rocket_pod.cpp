@@ -84,19 +84,21 @@ void buildRocket(Object& root) {
 }
 
 // Seen from behind and above, a sight is true at one distance only. The beam shows the whole line
-// of fire, and turns green where a rocket would score. It aims nothing, so it is worked out only
+// of fire of the rocket that goes next, which flies from its own rail well aside of the pod's
+// middle, and turns green where that rocket would score. It aims nothing, so it is worked out only
 // for a picture.
 class AimingBeam : public Component {
 public:
-    explicit AimingBeam(Object& pod) : pod_(pod) {}
+    explicit AimingBeam(WeaponSystem& weapon) : weapon_(weapon) {}
 
     void beforeDrawing() override {
         constexpr float reach = 140;
         constexpr LayerMask targets = maskOf(layers::rocketTarget, layers::armouredTarget);
         constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
-        const auto hit =
-            physics().cast({pod_->position(), pod_->forward(), reach, targets | scenery});
-        object().place(pod_->position(), pod_->rotation());
+        const Object& pod = weapon_->object();
+        const Vec3 rail = weapon_->nextRocket().position();
+        const auto hit = physics().cast({rail, pod.forward(), reach, targets | scenery});
+        object().place(rail, pod.rotation());
         object().setLocalScale({1, 1, hit ? hit->distance : reach});
         const bool onTarget = hit && hasLayer(targets, hit->collider->layer());
         for (const Ref<MeshView>& view : object().parent()->findAllBelow<MeshView>())
@@ -107,18 +109,18 @@ private:
     static constexpr Color searching = palette::red.withAlpha(0.75f);
     static constexpr Color scoring = Color::hex(0x4dff6a);
 
-    Ref<Object> pod_;
+    Ref<WeaponSystem> weapon_;
 };
 
-Object& addSight(Object& pod) {
+Object& addSight(WeaponSystem& weapon) {
     const Shape ticks = box({0.7f, 0.02f, 0.13f}).at({1.1f, 0, 0}).inRing(4);
     const Shape cross = (torus(1.1f, 0.07f, 24, 4) + ticks).turned({90, 0, 0});
     const SharedMaterial light = markers::glowing(palette::red);
-    Object& sight = pod.addChild("Sight");
+    Object& sight = weapon.object().addChild("Sight");
     sight.add<MeshView>(share(cross), light);
     Object& beam = sight.addChild("Beam");
     beam.add<MeshView>(share(cone(0.02f, 0.14f, 1, 4).standing().turned({90, 0, 0})), light);
-    beam.add<AimingBeam>(pod);
+    beam.add<AimingBeam>(weapon);
     return sight;
 }
 
@@ -157,7 +159,7 @@ WeaponSystem& addRocketPod(MissionBuilder& mission) {
     weapon.m3 = rocketAt(-outer);
     weapon.m4 = rocketAt(outer);
     weapon.RocketT = {"Rocket", buildRocket};
-    weapon.ViseurPos = addSight(pod);
+    weapon.ViseurPos = addSight(weapon);
     return weapon;
 }
 
