@@ -2,6 +2,7 @@
 #include "content/helicopters/fleet.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_view.h"
+#include "engine/scene/world.h"
 #include "game/core/state/progress.h"
 #include "tests/journeys/flying_journey.h"
 
@@ -54,6 +55,24 @@ class EachHelicopter : public Fleet, public testing::WithParamInterface<int> {
 protected:
     EachHelicopter() { fly(GetParam()); }
 
+    // The tail rotor or pusher propeller: its blades and their blur.
+    struct TailRotor {
+        Ref<Object> blades, blur;
+        bool isBlurred() const { return blur->isActive() && !blades->isActive(); }
+    };
+    static TailRotor tailRotor() {
+        const Ref<Object> spindle = helicopter().object().findChild("Model/TailRotor/Spindle");
+        return {spindle->findChild("Blades"), spindle->findChild("Blur")};
+    }
+    // Whether a crash has thrown off a copy of those blades that can be seen.
+    static bool isThrownOff(const Object& blades) {
+        return std::ranges::any_of(world().findAll<MeshView>(), [&](const Ref<MeshView>& view) {
+            return view->object().name() == "Blades(Clone)" && view->object().isActiveInScene() &&
+                   view->model().surfaces.front().mesh ==
+                       blades.get<MeshView>()->model().surfaces.front().mesh;
+        });
+    }
+
     static void expectWellFramed() {
         constexpr float topOfInstruments = 0.2f, horizon = 0.72f;
         const Object& model = *helicopter().object().findChild("Model");
@@ -76,14 +95,23 @@ TEST_P(EachHelicopter, StandsTakesOffCrashesAndLandsOnAPad) {
     EXPECT_GT(helicopter().object().up().y, 0.999f);
     expectWellFramed();
 
+    const TailRotor tail = tailRotor();
+    const bool hasTail = tail.blades->get<MeshView>() != nullptr;
+    EXPECT_FALSE(hasTail && tail.isBlurred());
     driver.holdAxis(Axis::vertical2, 1);
     driver.run(4);
     EXPECT_GT(position().y, start.y + 15);
+    EXPECT_TRUE(!hasTail || tail.isBlurred());
 
     driver.place(start, 0);
     crash();
     EXPECT_TRUE(findObject("CrashFire(Clone)"));
     EXPECT_FALSE(helicopter().PropSlow->isActive()) << "the blades fly off";
+    driver.run(0.1);
+    if (hasTail) {
+        EXPECT_TRUE(isThrownOff(*tail.blades));
+        EXPECT_FALSE(tail.blades->isActive() || tail.blur->isActive()) << "left on the wreck";
+    }
     clickWhenShown(driver, "onClickLostEndRetry");
     driver.run(1);
     EXPECT_TRUE(helicopter().PropSlow->isActive());

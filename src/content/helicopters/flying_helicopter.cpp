@@ -7,6 +7,7 @@
 #include "content/helicopters/fleet.h"
 #include "content/helicopters/helicopter_model.h"
 #include "content/helicopters/kit/airframe.h"
+#include "content/helicopters/tail_rotor_blur.h"
 #include "content/sounds/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/particle_emitter.h"
@@ -165,6 +166,7 @@ void buildFlyingHelicopter(Object& root, int number) {
     }
 
     root.add<HelicopterController>(type.tunables(), addParts(root, model, type));
+    model.tailRotor.spindle.add<TailRotorBlur>(model.mainRotor, model.tailRotor);
     root.add<PlayerMoveCopter2>();
     root.add<InputClavier>();
     root.add<InputTactil>();

@@ -56,8 +56,11 @@ RotorModel addTailRotor(Object& body, const Airframe& frame) {
     const std::optional<Rotor>& rotor = frame.tailRotor;
     const Quat aim = fromHeading(frame.tailRotorPushes ? 90 : 0);
     const RotorModel model = addSpindle(body, "TailRotor", {rotor ? rotor->hub : Vec3(0), aim});
-    if (rotor)
-        addSurfaces(model.blades, {{rotor->sideways().placed({.rotation = aim}), trimMaterial()}});
+    if (!rotor) return model;
+    const Pose aimed{.rotation = aim};
+    addSurfaces(model.blades, {{rotor->sideways().placed(aimed), trimMaterial()}});
+    addSurfaces(model.blur, {{rotor->sidewaysHub().placed(aimed), trimMaterial()},
+                             {rotor->sidewaysDisc().placed(aimed), rotor->blur()}});
     return model;
 }
 
@@ -101,11 +104,12 @@ HelicopterModel addIdlingHelicopter(Object& pivot, int number, Color paint) {
 
 HelicopterModel addAirborneHelicopter(Object& pivot, int number, Color paint) {
     const HelicopterModel model = addHelicopterModel(pivot, number, paint);
-    for (const RotorModel& rotor : {model.mainRotor, model.secondRotor}) {
+    for (const RotorModel& rotor : {model.mainRotor, model.secondRotor, model.tailRotor}) {
         rotor.blades.setActive(false);
         rotor.blur.setActive(true);
-        rotor.spindle.add<HeliRotateY>(fullRotorSpeed);
     }
+    for (const RotorModel& rotor : {model.mainRotor, model.secondRotor})
+        rotor.spindle.add<HeliRotateY>(fullRotorSpeed);
     model.tailRotor.spindle.add<HeliRotateX>(2 * fullRotorSpeed);
     if (const auto lights = airframeOf(number).policeLights) {
         addPoliceLights(pivot,

@@ -33,6 +33,11 @@ Color blurAt(Vec2 uv, const Rotor& rotor) {
     return lerp(palette::black, rotor.tips, onTip).withAlpha(alpha * inside);
 }
 
+// Turned so as to spin about the x axis.
+Shape onItsSide(Shape upright) {
+    return upright.turned({0, 30, 0}).turned({0, 0, 90});
+}
+
 }  // namespace
 
 Shape Rotor::head() const {
@@ -55,9 +60,15 @@ Shape Rotor::bladeSet() const {
 Shape Rotor::sideways() const {
     const Vec2 root(0, chord * 0.6f), band(radius * 0.7f, chord), end(radius, chord);
     const Shape blade = stretch(root, band, palette::gunmetal) + stretch(band, end, tips);
-    return (blade.inRing(blades) + cylinder(0.08f, 0.24f, 6).painted(palette::silver))
-        .turned({0, 30, 0})
-        .turned({0, 0, 90});
+    return onItsSide(blade.inRing(blades)) + sidewaysHub();
+}
+
+Shape Rotor::sidewaysHub() const {
+    return onItsSide(cylinder(0.08f, 0.24f, 6).painted(palette::silver));
+}
+
+Shape Rotor::sidewaysDisc() const {
+    return onItsSide(disc(radius * 1.02f, 16).twoSided());
 }
 
 SharedMaterial Rotor::blur() const {

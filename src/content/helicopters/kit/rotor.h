@@ -22,8 +22,10 @@ struct Rotor {
     Shape head() const;
     Shape bladeSet() const;
 
-    // A tail rotor, whole, turning about the x axis.
+    // A tail rotor, whole, turning about the x axis; its hub alone; and the disc for its blur.
     Shape sideways() const;
+    Shape sidewaysHub() const;
+    Shape sidewaysDisc() const;
 
     // For a disc of its radius: the blades, smeared.
     SharedMaterial blur() const;

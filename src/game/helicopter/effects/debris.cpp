@@ -43,6 +43,8 @@ int randomSideways() {
 
 Object& throwCopyOf(const Object& part) {
     Object& copy = part.copyLooks();
+    // A part that was hidden, as a tail rotor is while it is seen as a blur, flies off whole.
+    copy.setActive(true);
     // On the helicopter's own layer it would collect stars and set off zones.
     copy.layer = layers::debris;
     copy.add<Collider>(boxAround(copy));
