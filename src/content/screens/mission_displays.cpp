@@ -46,9 +46,33 @@ void addBeeper(Object& dish, Object& target) {
     beeper.sfx = dish.add<SoundSource>();
 }
 
+constexpr Layout captionBelow{Align::bottom, {0, 24}, {160, 22}};
+constexpr Layout captionAbove{Align::top, {0, -24}, {160, 22}};
+// The part of the screen's height, from its bottom, below which a caption under the brackets would
+// run under the instruments.
+constexpr float lowOnTheScreen = 0.37f;
+
+// The target of a chase often drives low on the screen, ahead of the helicopter and below it. There
+// the captions go over the brackets, so that "Capturing!" and the distance stay in sight.
+class CaptionsClearOfTheInstruments : public Component {
+public:
+    std::vector<Ref<Panel>> captions;
+
+    void onFrame() override {
+        const Vec2 canvas = object().parent()->get<Canvas>()->size();
+        const float fromBottom = object().localPosition().y / canvas.y + 0.5f;
+        for (const Ref<Panel>& caption : captions)
+            caption->layout = fromBottom < lowOnTheScreen ? captionAbove : captionBelow;
+    }
+};
+
 TextWidget& addCaption(Object& brackets, std::string name, Color color) {
-    return addWidget<TextWidget>(brackets, std::move(name), {Align::bottom, {0, 24}, {160, 22}},
-                                 {.style = look::outlined(15, Align::centre, color)});
+    TextWidget& caption =
+        addWidget<TextWidget>(brackets, std::move(name), captionBelow,
+                              {.style = look::outlined(15, Align::centre, color)});
+    brackets.get<CaptionsClearOfTheInstruments>()->captions.push_back(
+        caption.object().get<Panel>());
+    return caption;
 }
 
 }  // namespace
@@ -68,6 +92,7 @@ TargetMarker addTargetMarker(Object& mission) {
     Object& canvas = mission.addChild("TargetMarker");
     Object& brackets = addPanel(canvas, "Brackets", {.size = {60, 60}});
     brackets.add<PictureWidget>({Picture::load("img/target_marker")});
+    brackets.add<CaptionsClearOfTheInstruments>();
 
     captureTargeto& capture = canvas.add<captureTargeto>();
     capture.CanvasRect = canvas.add<Canvas>({.depth = behindThePanels});

@@ -69,5 +69,22 @@ TEST_F(MissionDisplaysTest, TheMarkerCoversItsTargetAndStaysPutWhenThatIsGone) {
     EXPECT_THAT(marker.brackets.localPosition(), isNear({1280 / 1.5f / 2, 0, 0}, 0.5f));
 }
 
+// Ahead of the helicopter and below it, the target lies low on the screen, over the instruments.
+TEST_F(MissionDisplaysTest, TheMarkersCaptionsGoOverItWhenItIsLowOnTheScreen) {
+    const TargetMarker marker = addTargetMarker(mission);
+    marker.capture.WorldObject = target;
+    marker.capture.Cam = camera.add<Camera>();
+    const auto captionAt = [&](float pixelsUp) {
+        const Sightline line = marker.capture.Cam->throughScreen({640, pixelsUp});
+        target.setPosition(line.origin + 50.0f * line.direction);
+        runFrames(2);
+        const Rect brackets = Rect::around({0, 0}, {60, 60});
+        return marker.distanceText.object().get<Panel>()->layout.within(brackets);
+    };
+    for (const float pixelsUp : {360.0f, 680.0f}) EXPECT_GE(captionAt(pixelsUp).y, 30) << pixelsUp;
+    for (const float pixelsUp : {20.0f, 160.0f})
+        EXPECT_LE(captionAt(pixelsUp).farCorner().y, -30) << pixelsUp;
+}
+
 }  // namespace
 }  // namespace content
