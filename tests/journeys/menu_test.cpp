@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/state/progress.h"
+#include "game/interface/localisation/zq_localization.h"
 #include "game/menus/main/menu46.h"
 #include "game/menus/main/pre_close_screen.h"
 #include "tests/journeys/flying_journey.h"
@@ -9,8 +10,10 @@ namespace {
 
 using namespace engine;
 using namespace game;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 using MainMenu = FlyingJourney;
 
@@ -37,6 +40,19 @@ TEST_F(MainMenu, LeavingTheLoadingPageKeepsTheTutorialAndTakesUpTheMusic) {
     EXPECT_NEAR(findOn<SoundSource>("Menu")->playPosition(), 6, 0.3);
     tools::enterMap(driver);
     EXPECT_EQ(currentMissionType(), Config::typeTutorial);
+}
+
+// The canyon's one pad holds a lesson.
+TEST_F(MainMenu, TheLoadingPageSaysWhatTheMapsPadsHold) {
+    driver.click("openChoose");
+    driver.click("clickMap2");
+    EXPECT_THAT(driver.texts(), Contains(localised("hint_lesson")));
+    EXPECT_THAT(driver.texts(), Not(Contains(localised("hint_pad"))));
+    driver.press(Button::back);
+    driver.run(1);
+    driver.click("openChoose");
+    driver.click("clickMap1");
+    EXPECT_THAT(driver.texts(), Contains(localised("hint_pad")));
 }
 
 TEST_F(MainMenu, OptionsHoldAfterARestart) {

@@ -1,4 +1,5 @@
 #include "content/screens/menu/pages.h"
+#include "game/interface/localisation/zq_localization.h"
 #include "game/menus/main/maps_progress.h"
 
 namespace content {
@@ -41,11 +42,22 @@ void addCanyonCard(Object& page, Menu46& menu, MapsProgress& progress) {
     totals.setActive(false);
 }
 
-// The picture and the text have the same name.
-void addHint(Object& box, float x, const std::string& key) {
+// The canyon's one pad holds its lesson, not a mission.
+class PadHint : public Component {
+public:
+    Ref<TextWidget> text;
+
+    void onEnable() override {
+        constexpr int canyon = 2;
+        if (text) text->text = localised(Menu46::mapNubmer == canyon ? "hint_lesson" : "hint_pad");
+    }
+};
+
+// With no text key, the text is left to the caller.
+TextWidget& addHint(Object& box, float x, const std::string& picture, const std::string& key) {
     Object& well = addWell(box, {Align::top, {x, 40}, {186, 128}});
-    addPicture(well, {Align::top, {0, 10}, {150, 68}}, Picture::load("img/menu/" + key));
-    addLabel(well, key, {Align::bottom, {0, -5}, {172, 42}}, look::paragraph(15));
+    addPicture(well, {Align::top, {0, 10}, {150, 68}}, Picture::load("img/menu/" + picture));
+    return addLabel(well, key, {Align::bottom, {0, -5}, {172, 42}}, look::paragraph(15));
 }
 
 }  // namespace
@@ -66,9 +78,10 @@ void addLoadingPage(Object& canvas, Menu46& menu) {
     menu.uiLoading = page;
     Object& box = addBox(page, "Box", {Align::centre, {0, 30}, {620, 270}});
     addHeading(box, "get_ready", 300);
-    addHint(box, -196, "hint_pad");
-    addHint(box, 0, "hint_stars");
-    addHint(box, 196, "hint_garage");
+    TextWidget& padHint = addHint(box, -196, "hint_pad", "");
+    padHint.object().add<PadHint>().text = padHint;
+    addHint(box, 0, "hint_stars", "hint_stars");
+    addHint(box, 196, "hint_garage", "hint_garage");
 
     addPicture(box, {Align::bottomLeft, {22, -34}, {40, 40}}, look::starOn());
     menu.Startext =
