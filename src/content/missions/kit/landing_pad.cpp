@@ -1,6 +1,7 @@
 #include "content/missions/kit/landing_pad.h"
 
 #include "content/missions/kit/distant_marker.h"
+#include "content/missions/kit/landing_guide.h"
 #include "content/models/markers/markers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/terrain/bare_ground.h"
@@ -27,6 +28,7 @@ void makeLandingPad(Object& pad, const Model& model) {
     Object& deck = pad.addChild("Deck");
     deck.layer = layers::ground;
     deck.add<Collider>({.shape = MeshShape{markers::padSolid()}});
+    addLandingGuide(pad);
 }
 
 Object& addLightColumn(Object& pad, Color color) {

@@ -6,7 +6,8 @@
 
 namespace content {
 
-// Gives the object the pad's looks, a deck to stand on and a trigger for the helicopter.
+// Gives the object the pad's looks, a deck to stand on, a trigger for the helicopter and a guide
+// for landing on it.
 void makeLandingPad(Object& pad, const Model& model);
 
 // A shaft of light that shows the pad from afar, and fades away as the camera comes near.

@@ -128,6 +128,12 @@ SharedMaterial glowing(Color color) {
                          .fogged = false});
 }
 
+// Round at the size of a pad's rim, and thin as it is seen from close by.
+const SharedMesh& landingHoop() {
+    static const SharedMesh mesh = share(torus(1, 0.045f, 64, 4));
+    return mesh;
+}
+
 const SharedMesh& beaconHoop() {
     static const SharedMesh mesh = share(torus(1, 0.07f, 16, 3));
     return mesh;

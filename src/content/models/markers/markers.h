@@ -32,5 +32,6 @@ SharedMaterial glowing(Color color);
 
 // A level hoop, one metre in radius.
 const SharedMesh& beaconHoop();
+const SharedMesh& landingHoop();
 
 }  // namespace content::markers
