@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(, LandingGuides,
                          testing::Values(Approach{"over the middle", {0, 12, 0}, true, true},
                                          Approach{"over the rim", {6.5f, 12, 0}, true, false},
                                          Approach{
-                                             "where it looks under", {0, 12, -35}, true, false},
-                                         Approach{"far off", {0, 12, -80}, false, false},
+                                             "where it looks under", {0, 12, -55}, true, false},
+                                         Approach{"far off", {0, 12, -100}, false, false},
                                          Approach{"high above", {0, 90, 0}, false, false}),
                          [](const auto& info) {
                              std::string name = info.param.where;

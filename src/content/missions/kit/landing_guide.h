@@ -13,8 +13,8 @@ namespace content {
 class LandingGuide : public Component {
 public:
     // Along the ground, from the pad's middle.
-    static constexpr float showWithin = 45;
-    static constexpr float wholeWithin = 30;
+    static constexpr float showWithin = 80;
+    static constexpr float wholeWithin = 60;
     static constexpr float overWithin = 5.5f;
     // Above the pad.
     static constexpr float highest = 60;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr Vec3 columnSize{5, 70, 5};
 constexpr float columnAlpha = 0.5f;
-constexpr float fadedOutWithin = 35;
-constexpr float fullBeyond = 110;
+constexpr float fadedOutWithin = 14;
+constexpr float fullBeyond = 60;
 // The pad with its skirt, and half a tuft, which would lean over the rim.
 constexpr float bareRadius = markers::padRadius + 1;
 

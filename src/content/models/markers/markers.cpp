@@ -128,9 +128,12 @@ SharedMaterial glowing(Color color) {
                          .fogged = false});
 }
 
-// Round at the size of a pad's rim, and thin as it is seen from close by.
+// A band round a pad's rim, soft at its edges, so that it still shows when seen almost edge-on.
 const SharedMesh& landingHoop() {
-    static const SharedMesh mesh = share(torus(1, 0.045f, 64, 4));
+    constexpr float halfHeight = 0.1f;
+    static const SharedMesh mesh =
+        share(fadingWith(lathed({{1, -halfHeight}, {1, 0}, {1, halfHeight}}, 64),
+                         [](Vec3 point) { return 1 - std::abs(point.y) / halfHeight; }));
     return mesh;
 }
 

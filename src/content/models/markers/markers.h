@@ -32,6 +32,7 @@ SharedMaterial glowing(Color color);
 
 // A level hoop, one metre in radius.
 const SharedMesh& beaconHoop();
+// A level band, one metre in radius, that fades toward its edges, for a glowing material.
 const SharedMesh& landingHoop();
 
 }  // namespace content::markers
