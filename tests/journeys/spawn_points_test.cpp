@@ -102,6 +102,24 @@ TEST_P(SpawnPoints, APadsTitleNeverHangsCutOffOverAHelicopterLowBesideIt) {
     }
 }
 
+// Where a restart or the end of a mission leaves it, standing on the ground facing either way.
+TEST_P(SpawnPoints, APadsTitleNeverHangsCutOffOverTheHelicopterWhereItIsPutBack) {
+    tools::enterFreeFlight(driver, GetParam());
+    const Camera& camera = *findMainCamera();
+    for (const Ref<StartMission>& pad : manager().allMission) {
+        SCOPED_TRACE(pad->object().name());
+        const Vec3 back = pad->ReSpawn->position();
+        const Vec3 toPad = pad->object().position() - back;
+        for (const float heading : {headingOf(toPad), anglesOf(pad->ReSpawn->rotation()).y}) {
+            driver.place(back, heading);
+            helicopter().RepairRespawnHeli();
+            driver.run(1);
+            EXPECT_TRUE(pad->Text->opacity < 0.05f || !onScreen(camera, *pad->Text).cutOff)
+                << "facing " << heading << ", seen at " << pad->Text->opacity;
+        }
+    }
+}
+
 // Coming from afar to look for a mission, the player should read its title long before arriving.
 TEST_P(SpawnPoints, APadsTitleLooksAsLargeFromAfarAsFromNearBy) {
     tools::enterFreeFlight(driver, GetParam());
