@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/spread_apart.h"
 #include "game/core/flow/manage_mission.h"
 #include "game/core/pads/start_mission.h"
 #include "game/core/state/progress.h"
@@ -18,12 +19,8 @@ constexpr Rect wholePicture{0, 0, 1, 1};
 constexpr int tutorialId = 1;
 constexpr int secondTutorialId = 21;
 
-// Moves two markers of the first map clear of their neighbours, in parts of a marker's side.
-Vec2 nudgeOf(int map, int padId) {
-    if (map == 1 && padId == 11) return {0.3f, -0.3f};
-    if (map == 1 && padId == 18) return {0, 0.3f};
-    return {0, 0};
-}
+// A marker with the row of stars under it and a little room about them, in marker sides.
+constexpr Vec2 markerWithStars{2, 1.3f};
 
 }  // namespace
 
@@ -40,8 +37,18 @@ void MapGui::StartMe() {
     wWholePlayer = wWholeLevel = 0.05f * wWholeMap;
     wStar = 0.6f * wWholeLevel;
     ratioMap2D3D = wWholeMap / mappedSide;
+    placeMarkers();
     Step = minimap;
     resize(wMiniMap);
+}
+
+void MapGui::placeMarkers() {
+    std::vector<Vec2> places;
+    for (const auto& pad : allLevelPositions) {
+        const Vec3 at = pad->object().position();
+        places.emplace_back(ProjectionMap(at.x), ProjectionMap(-at.z));
+    }
+    markerPlaces = spreadApart(std::move(places), markerWithStars * wWholeLevel);
 }
 
 void MapGui::startChange(State change) {
@@ -90,27 +97,28 @@ void MapGui::drawPicture(Painter& painter, const Rect& part) const {
 
 // Like is drawn with like, which takes four draw calls rather than four for each pad.
 void MapGui::drawPads(Painter& painter) const {
-    for (const auto& pad : allLevelPositions) painter.picture(markerOf(*pad), txtLevel);
-    for (const auto& pad : allLevelPositions) drawNumber(painter, *pad);
-    for (const auto& pad : allLevelPositions) drawStars(painter, *pad, false);
-    for (const auto& pad : allLevelPositions) drawStars(painter, *pad, true);
+    const std::size_t count = allLevelPositions.size();
+    for (std::size_t pad = 0; pad < count; ++pad) painter.picture(markerOf(pad), txtLevel);
+    for (std::size_t pad = 0; pad < count; ++pad) drawNumber(painter, pad);
+    for (std::size_t pad = 0; pad < count; ++pad) drawStars(painter, pad, false);
+    for (std::size_t pad = 0; pad < count; ++pad) drawStars(painter, pad, true);
 }
 
-Rect MapGui::markerOf(const StartMission& pad) const {
-    const Vec2 centre = onWholeMap(pad.object().position()) + nudgeOf(mapN, pad.ID) * wWholeLevel;
-    return Rect::around(centre, Vec2(wWholeLevel));
+Rect MapGui::markerOf(std::size_t pad) const {
+    return Rect::around(rectMap.origin() + markerPlaces[pad], Vec2(wWholeLevel));
 }
 
-void MapGui::drawNumber(Painter& painter, const StartMission& pad) const {
+void MapGui::drawNumber(Painter& painter, std::size_t pad) const {
     Style& style = Config::guiskin->style("GameLabelMission");
     style.text.size = fontSize(10);
     const Vec2 corner = markerOf(pad).at({0, 0.1f});
     painter.label({corner.x, corner.y, wWholeLevel, wStar},
-                  localisedDigits(std::to_string(pad.nbMission)), style);
+                  localisedDigits(std::to_string(allLevelPositions[pad]->nbMission)), style);
 }
 
-void MapGui::drawStars(Painter& painter, const StartMission& pad, bool lit) const {
-    const int id = mapN == 2 && pad.ID == secondTutorialId ? tutorialId : pad.ID;
+void MapGui::drawStars(Painter& painter, std::size_t pad, bool lit) const {
+    const int padId = allLevelPositions[pad]->ID;
+    const int id = mapN == 2 && padId == secondTutorialId ? tutorialId : padId;
     const int rating = manageMission->tabStar[OrrinUtils::MissionGetPosFromId(id)];
     const Vec2 row = markerOf(pad).at({0.5f, 0.6f}) - Vec2(topRating * wStar / 2, 0);
     for (int star = 0; star < topRating; ++star) {

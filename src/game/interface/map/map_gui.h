@@ -45,22 +45,32 @@ public:
     State Step = minimap;
     Rect rectMap;
 
+    // The start pads that the whole map shows, found when it starts.
+    const std::vector<Ref<StartMission>>& pads() const { return allLevelPositions; }
+    // Where the marker of the pad at that place in pads() shows on the whole map. Its stars lie
+    // under it, nearly twice as wide.
+    Rect markerOf(std::size_t pad) const;
+
 private:
     void startChange(State change);
     void resize(float side);
 
     void drawMinimap(Painter& painter) const;
     void drawPicture(Painter& painter, const Rect& part) const;
+    void placeMarkers();
     void drawPads(Painter& painter) const;
-    void drawNumber(Painter& painter, const StartMission& pad) const;
-    void drawStars(Painter& painter, const StartMission& pad, bool lit) const;
+    // Of the pad at that place in allLevelPositions.
+    void drawNumber(Painter& painter, std::size_t pad) const;
+    void drawStars(Painter& painter, std::size_t pad, bool lit) const;
     void drawPlayer(Painter& painter, Vec2 centre, float side) const;
-    Rect markerOf(const StartMission& pad) const;
     Vec2 onWholeMap(Vec3 point) const;
 
     Ref<Object> playerPosition;
     Ref<ManageMission> manageMission;
     std::vector<Ref<StartMission>> allLevelPositions;
+    // Where each pad's marker lies on the whole map, from its top left: by the pad, but clear of
+    // the markers of the pads near it.
+    std::vector<Vec2> markerPlaces;
 
     float wMiniMap = 0, wWholeMap = 0, wFrom = 0, currentW = 0;
     float wMiniPlayer = 0, wWholePlayer = 0, wWholeLevel = 0, wStar = 0;
