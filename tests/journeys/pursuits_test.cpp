@@ -191,6 +191,21 @@ TEST_F(Pursuit, AnEscortThatArrivesBeforeTheFirstInputStillArmsItsEndPad) {
     EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
 }
 
+// Its first key is often a climb, and the limousine is away with it.
+TEST_F(Pursuit, AnEscortGivesANewPlayerTimeToTakeOff) {
+    for (const int id : {2, 13}) {
+        startMission(driver, id);
+        driver.run(1);
+        const Vec3 waiting = driver.find("Beacon");
+        driver.holdAxis(Axis::vertical2, 1);
+        driver.run(2);
+        driver.releaseAxes();
+        EXPECT_LT(distance(driver.find("Beacon"), waiting), 1) << id;
+        EXPECT_FALSE(driver.runUntil(hasFailed, 8)) << id;
+        abort();
+    }
+}
+
 TEST_F(Pursuit, TheBoatKeepsToDeepWater) {
     startMission(driver, 19);
     const BoatMove& boat = *findOn<BoatMove>("Speedboat");

@@ -15,6 +15,9 @@ using namespace coast::places;
 
 constexpr float headStart = 32;
 constexpr float brakingDistance = 22;
+// From the first control input, for a new player to take off and turn toward the car before it
+// drives away and the distance counts.
+constexpr float takeOffTime = 3;
 
 struct Escort {
     Path route;
@@ -36,12 +39,12 @@ void build(MissionBuilder& mission, const Escort& escort) {
     const MissionCar limousine =
         addMissionCar(mission.root(), vehicles::limousine(),
                       {.route = escort.route, .speed = escort.speed, .startAt = headStart});
-    setOffWithThePlayer(limousine);
-
     FollowCar& script = mission.script<FollowCar>();
     script.aiCar = limousine.object;
     script.stopCheck = beaconOn(mission, limousine.object);
     script.DistanceFailed = 110;
+    script.delay.waitBegin = takeOffTime;
+    setOffWhen(limousine, [&delay = script.delay] { return delay.countBegin >= delay.waitBegin; });
     addFinish(mission, script, limousine,
               placeAlong(escort.route, lengthOf(escort.route) - brakingDistance));
     mission.endPad({.at = escort.endPad});
