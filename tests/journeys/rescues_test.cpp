@@ -10,6 +10,7 @@
 #include "game/helicopter/equipment/ladder.h"
 #include "game/interface/localisation/zq_localization.h"
 #include "game/interface/manage_gui.h"
+#include "game/missions/fire/canadair_fire.h"
 #include "game/missions/fire/canadair_main.h"
 #include "game/missions/lifting/lifting_mission.h"
 #include "game/missions/rescue/man_brain.h"
@@ -107,6 +108,25 @@ TEST_F(Rescues, ALoadFallsWhenTheHelicopterCrashes) {
 TEST_F(Rescues, AnEmptyBucketDoesNotPour) {
     begin(5, [](Pilot& pilot) { pilot.pressSecondButton(); });
     EXPECT_FALSE(missionScript<CanadairMain>().isVidange);
+}
+
+// Five houses burn round a village green, and the arrow leads to the nearest that still burns.
+TEST_F(Rescues, TheBeaconStandsByTheBurningFireNearestTheHelicopter) {
+    begin(10, [](Pilot&) {});
+    const auto& fires = missionScript<CanadairMain>().allChildren;
+    ASSERT_EQ(fires.size(), 5);
+    const auto beaconBy = [this](const CanadairFire& fire) {
+        return distance(onMap(driver.find("Beacon")), onMap(fire.object().position())) < 0.5f;
+    };
+    for (const Ref<CanadairFire>& fire : fires | std::views::take(fires.size() - 1)) {
+        driver.place(fire->object().position() + Vec3(0, 25, 0), 0);
+        driver.run(0.2);
+        EXPECT_TRUE(beaconBy(*fire)) << testing::PrintToString(fire->object().position());
+        fire->isLife = 0;
+        fire->Extinguish();
+        driver.run(0.2);
+        EXPECT_FALSE(beaconBy(*fire));
+    }
 }
 
 TEST_F(Rescues, ALoadStaysOnAnUnstretchedChainBelowTheRotorHoweverRoughlyItIsFlown) {

@@ -50,6 +50,36 @@ private:
     float shownLife_ = 1;
 };
 
+// Five houses burn round a village green, and the last of them hid behind the others: the beacon,
+// and the arrow with it, stand by the burning fire nearest the helicopter.
+class AtTheNearestFire : public Component {
+public:
+    explicit AtTheNearestFire(CanadairMain& mission) : mission_(mission) {}
+
+    void beforeFirstFrame() override { player_ = findObject("Player"); }
+
+    void onFrame() override {
+        if (!player_) return;
+        const Vec2 from = onMap(player_->position());
+        const CanadairFire* nearest = nullptr;
+        float nearestAway = INFINITY;
+        for (const Ref<CanadairFire>& fire : mission_->allChildren) {
+            const float away = distance(onMap(fire->object().position()), from);
+            if (fire->isLife > 0 && away < nearestAway) {
+                nearest = fire.get();
+                nearestAway = away;
+            }
+        }
+        if (!nearest) return;
+        const Vec3 fire = nearest->object().position();
+        object().setPosition({fire.x, object().position().y, fire.z});
+    }
+
+private:
+    Ref<CanadairMain> mission_;
+    Ref<Object> player_;
+};
+
 Object& addBurning(Object& fire, std::string name, ParticleEffect effect, float height) {
     effect.alreadyRunning = true;
     Object& object = fire.addChild(std::move(name), {worldUp * height});
@@ -70,6 +100,7 @@ CanadairMain& addFireFighting(MissionBuilder& mission, Vec3 beacon) {
     script.JaugeWater = Picture::load("img/gauges/water_frame");
     script.JaugeFill = Picture::load("img/gauges/water_fill");
     script.myBeacon = mission.beacon(beacon);
+    script.myBeacon->add<AtTheNearestFire>(script);
     return script;
 }
 

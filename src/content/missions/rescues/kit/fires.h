@@ -6,7 +6,8 @@
 
 namespace content {
 
-// The script with its bucket, its gauge and a beacon at the fires. The fires come afterwards.
+// The script with its bucket, its gauge and a beacon, which starts there and then stands by the
+// burning fire nearest the helicopter. The fires come afterwards.
 CanadairMain& addFireFighting(MissionBuilder& mission, Vec3 beacon);
 
 // The size is the width of what burns.
