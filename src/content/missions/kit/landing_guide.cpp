@@ -22,7 +22,6 @@ Object& addHoop(Object& hoop, std::string name, Color color) {
 }  // namespace
 
 void LandingGuide::beforeFirstFrame() {
-    helicopter_ = findOn<HelicopterController>("Player");
     hoop_ = object().addChild("LandingGuide");
     rim_ = addHoop(*hoop_, "Rim", palette::white);
     target_ = addHoop(*hoop_, "Over", palette::green);
@@ -30,6 +29,7 @@ void LandingGuide::beforeFirstFrame() {
 }
 
 void LandingGuide::onFrame() {
+    if (!helicopter_) helicopter_ = findOn<HelicopterController>("Player");
     if (!helicopter_) return;
     const Vec3 pad = object().position();
     const Vec3 flying = helicopter_->object().position();
