@@ -2,11 +2,27 @@
 
 #include "content/effects/sparkles.h"
 #include "content/missions/kit/flying_star.h"
+#include "content/models/markers/markers.h"
+#include "content/palette.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "game/core/stars/stars_main.h"
+#include "game/core/state/layers.h"
 
 namespace content {
+namespace {
+
+constexpr float plumbRadius = 0.2f;
+constexpr float plumbAlpha = 0.6f;
+
+void addPlumbLine(Object& star) {
+    static const SharedMaterial material = markers::glowing(palette::yellow.withAlpha(plumbAlpha));
+    Object& line = star.addChild("Plumb", {.scale = {plumbRadius, plumbLength, plumbRadius}});
+    line.layer = layers::plain;
+    line.add<MeshView>({.surfaces = {{markers::plumbLine(), material}}});
+}
+
+}  // namespace
 
 void addBonusStars(const Map& map) {
     Object& group = createObject("MainStars");
@@ -15,7 +31,9 @@ void addBonusStars(const Map& map) {
     stars.MapNumber = map.number;
     stars.balloonExplode = effects::starBurst();
     for (const BonusStarSite& site : map.bonusStars) {
-        addFlyingStar(group, site.position).add<StarsOne>().ID = site.id;
+        Object& star = addFlyingStar(group, site.position);
+        star.add<StarsOne>().ID = site.id;
+        addPlumbLine(star);
     }
 }
 

@@ -1,6 +1,7 @@
 // What must hold for every map.
 #include "content/maps/canyon/canyon.h"
 #include "content/maps/coast/coast.h"
+#include "content/scenes/bonus_stars.h"
 #include "game/core/state/config.h"
 #include "tests/content/maps/map_scene.h"
 #include "tests/support/drawing_test.h"
@@ -62,6 +63,25 @@ TEST_P(EveryMap, BonusStarsHangInOpenAirWithinBounds) {
         EXPECT_TRUE(std::ranges::any_of(std::array{0.f, 90.f, 180.f, 270.f}, isOpenFrom))
             << "star " << id;
         EXPECT_GT(position.y, map.groundHeight(onMap(position)) + 5) << "star " << id;
+    }
+}
+
+// Seen from behind, a star looks no nearer at 20 m than at 5: its line's foot shows where it is.
+TEST_P(EveryMap, BonusStarsHangALineDownToWhatLiesBelowThem) {
+    addBonusStars(map);
+    app.runFrame(0.02);
+    const std::vector<Object*>& stars = findObject("MainStars")->children();
+    EXPECT_EQ(stars.size(), 10u);
+    for (const Object* star : stars) {
+        SCOPED_TRACE(fmt::format("star at {:.0f}, {:.0f}", star->position().x, star->position().z));
+        const Ref<Object> line = star->findChild("Plumb");
+        ASSERT_TRUE(line);
+        ASSERT_TRUE(line->isActiveInScene());
+        EXPECT_NEAR(distance(line->position(), star->position()), 0, 0.01f);
+        const std::optional<Hit> below =
+            physics().cast({.from = star->position(), .layers = solidOrWet});
+        ASSERT_TRUE(below);
+        EXPECT_LT(star->position().y - below->point.y, line->localScale().y);
     }
 }
 

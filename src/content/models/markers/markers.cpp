@@ -120,6 +120,12 @@ const SharedMesh& lightColumn() {
     return mesh;
 }
 
+const SharedMesh& plumbLine() {
+    static const SharedMesh mesh = share(fadingWith(lathed({{1, -1}, {1, -0.5f}, {1, 0}}, 8),
+                                                    [](Vec3 point) { return 1 + point.y; }));
+    return mesh;
+}
+
 SharedMaterial glowing(Color color) {
     return makeMaterial({.shading = Shading::unlit,
                          .blending = Blending::alpha,

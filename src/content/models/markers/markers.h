@@ -28,6 +28,8 @@ const SharedMesh& ringHalo();
 
 // A column one metre in radius and height that fades toward its top, for a glowing material.
 const SharedMesh& lightColumn();
+// A line one metre in radius and length that hangs down from its top and fades as it goes.
+const SharedMesh& plumbLine();
 SharedMaterial glowing(Color color);
 
 // A level hoop, one metre in radius.
