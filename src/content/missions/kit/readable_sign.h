@@ -26,8 +26,9 @@ public:
         if (!camera_) return;
         const float away = distance(object().position(), camera_->object().position());
         object().setLocalScale(Vec3(std::clamp(away / wholeAt, 1.0f, mostGrowth)));
-        const float opacity = smoothStep(goneWithin, wholeAt, away) *
-                              (1 - smoothStep(wholeWithin, goneBeyond, away)) * clearOfTheTop();
+        float opacity =
+            smoothStep(goneWithin, wholeAt, away) * (1 - smoothStep(wholeWithin, goneBeyond, away));
+        if (opacity > 0) opacity *= clearOfTheTop(camera_->view());
         for (const Ref<MeshView>& view : views) {
             if (view) view->opacity = opacity;
         }
@@ -38,13 +39,13 @@ private:
     static constexpr float fadesAbove = 0.9f;
 
     // 1 while the top of the sign is well within the screen, and 0 once it reaches the edge.
-    float clearOfTheTop() const {
+    float clearOfTheTop(const View& seenFrom) const {
         float top = -INFINITY;
         for (const Ref<MeshView>& view : views) {
             if (!view) continue;
             const Bounds bounds = view->bounds();
             const Vec3 seen =
-                camera_->toViewport({bounds.centre().x, bounds.high.y, bounds.centre().z});
+                seenFrom.toViewport({bounds.centre().x, bounds.high.y, bounds.centre().z});
             if (seen.z > 0) top = std::max(top, seen.y);
         }
         return 1 - smoothStep(fadesAbove, 1, top);
