@@ -50,8 +50,4 @@ void LandingGuide::show(bool shown, bool over, float opacity) {
     for (Object* ring : {rim_.get(), target_.get()}) ring->get<MeshView>()->opacity = opacity;
 }
 
-void addLandingGuide(Object& pad) {
-    pad.add<LandingGuide>();
-}
-
 }  // namespace content

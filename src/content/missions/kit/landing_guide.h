@@ -36,7 +36,4 @@ private:
     bool over_ = false;
 };
 
-// Gives the pad its landing guide, hidden until a helicopter comes near.
-void addLandingGuide(Object& pad);
-
 }  // namespace content

@@ -28,7 +28,7 @@ void makeLandingPad(Object& pad, const Model& model) {
     Object& deck = pad.addChild("Deck");
     deck.layer = layers::ground;
     deck.add<Collider>({.shape = MeshShape{markers::padSolid()}});
-    addLandingGuide(pad);
+    pad.add<LandingGuide>();
 }
 
 Object& addLightColumn(Object& pad, Color color) {
