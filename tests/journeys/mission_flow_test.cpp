@@ -204,3 +204,22 @@ TEST_F(Refuelling, WarnsThenOpensItsPanelAndGoesBackToPlay) {
 }
 
 }  // namespace
+
+// From behind, a star looks as near at 20 m as at 5, and the height runs on after the keys.
+TEST_F(NewPlayer, TakesABonusStarThatTheHelicopterGrazes) {
+    const auto& [id, star] = content::coast::map().bonusStars[7];
+    const struct {
+        Vec3 offset;
+        bool taken;
+    } passes[] = {{worldUp * 5.5f, true},   {worldUp * -6.5f, true}, {worldUp * 7.5f, false},
+                  {worldUp * -8.0f, false}, {{8.5f, 0, 0}, true},    {{11, 0, 0}, false}};
+    for (const auto& [offset, taken] : passes) {
+        preferences().setInteger("findstars1", 0);
+        preferences().setInteger("star-" + std::to_string(id), 0);
+        driver.restart();
+        enterFreeFlight(driver);
+        driver.place(star + offset, 0);
+        driver.runFrames(2);
+        EXPECT_EQ(foundStarCount(1), taken ? 1 : 0) << testing::PrintToString(offset);
+    }
+}

@@ -12,6 +12,8 @@ namespace content {
 namespace {
 
 constexpr float starRadius = 3.4f;
+// From behind, a star's depth is hard to judge: one that the helicopter grazes is taken.
+constexpr float reach = 5.0f;
 constexpr float degreesPerSecond = 110;
 
 }  // namespace
@@ -20,7 +22,7 @@ Object& addFlyingStar(Object& parent, Vec3 position) {
     Object& star = parent.addChild("Star");
     star.setPosition(position);
     star.layer = layers::playerZone;
-    star.add<Collider>({.shape = SphereShape{starRadius}, .trigger = true});
+    star.add<Collider>({.shape = SphereShape{reach}, .trigger = true});
 
     Object& model = star.addChild("Model", {.scale = Vec3(starRadius)});
     model.add<MeshView>(markers::star(), markers::gold());
