@@ -1,5 +1,7 @@
 #include "content/maps/coast/coast.h"
 #include "content/scenes/start_pads.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
 #include "game/core/course/course_triggers.h"
 #include "game/core/course/tutorial.h"
 #include "game/core/state/progress.h"
@@ -71,6 +73,32 @@ TEST_F(NewPlayer, BanksABonusStarOnlyOnce) {
         EXPECT_EQ(foundStarCount(1), 1);
         driver.killAndRestart();
     }
+}
+
+// Steered into from behind, a star goes behind the helicopter itself.
+TEST_F(NewPlayer, SeesABonusStarThroughTheHelicopterThatHidesIt) {
+    const Vec3 star = content::coast::map().bonusStars[6].position;
+    enterFreeFlight(driver);
+    driver.place(star + Vec3(0, 6, -20), 0);
+    driver.run(1.5);
+    const auto& stars = findObject("MainStars")->children();
+    Object& shown = **std::ranges::find_if(
+        stars, [&](const Object* one) { return distance(one->position(), star) < 0.1f; });
+    const Vec3 onScreen = findMainCamera()->toScreen(star);
+    const auto starColor = [&] {
+        Vec3 sum(0);
+        const Image picture = driver.shoot().picture;
+        for (int dx = -4; dx <= 4; ++dx) {
+            for (int dy = -4; dy <= 4; ++dy) {
+                sum += rgbOf(
+                    picture.at(int(onScreen.x) + dx, picture.height() - 1 - int(onScreen.y) + dy));
+            }
+        }
+        return sum / 81.0f;
+    };
+    const Vec3 withStar = starColor();
+    shown.setActive(false);
+    EXPECT_GT(length(withStar - starColor()), 0.15f);
 }
 
 TEST_F(NewPlayer, WithUnusableStoredValuesGetsTheDefaults) {

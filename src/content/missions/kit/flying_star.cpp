@@ -1,6 +1,7 @@
 #include "content/missions/kit/flying_star.h"
 
 #include "content/effects/sparkles.h"
+#include "content/missions/kit/star_glimpse.h"
 #include "content/models/markers/markers.h"
 #include "content/palette.h"
 #include "engine/physics/collider.h"
@@ -27,6 +28,7 @@ Object& addFlyingStar(Object& parent, Vec3 position) {
     Object& model = star.addChild("Model", {.scale = Vec3(starRadius)});
     model.add<MeshView>(markers::star(), markers::gold());
     model.add<HeliRotateY>(degreesPerSecond);
+    addStarGlimpse(model);
     star.addChild("Glitter", {.position = -worldUp * starRadius})
         .add<ParticleEmitter>(effects::risingMotes(starRadius, palette::yellow));
     return star;
