@@ -1,4 +1,5 @@
 // The escorts, chases, searches and rocket missions, beyond simply winning them.
+#include <cmath>
 #include <set>
 
 #include "content/maps/coast/coast.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/widgets/canvas.h"
 #include "game/ai/mission_cars/ai_main.h"
 #include "game/ai/traffic/dump_away.h"
 #include "game/core/pads/clignote.h"
@@ -17,6 +19,7 @@
 #include "game/helicopter/equipment/check_spotlight.h"
 #include "game/helicopter/equipment/weapon_system.h"
 #include "game/interface/localisation/zq_localization.h"
+#include "game/interface/radar/radar_controller.h"
 #include "game/interface/texts/write.h"
 #include "game/missions/demolition/demolition_heli.h"
 #include "game/missions/escort/boat_move.h"
@@ -245,6 +248,29 @@ TEST_F(Pursuit, TheRadarSearchHasTheRadarForItsLabel) {
     EXPECT_GT(RadarMission::chasingProgress, 0);
     EXPECT_TRUE(script.Radar->isActive());
     EXPECT_FALSE(script.capturingText->isActive());
+}
+
+// Out of capture range the blip must still tell which way the robber is: it had covered the arrow
+// at the dish's middle from some 180 m in, and the last stretch was flown blind.
+TEST_F(Pursuit, TheRadarShowsWhichWayTheRobberIsBeforeHeIsInRange) {
+    startMission(driver, 20);
+    const RadarController& radar =
+        *missionScript<RadarMission>().Radar->findBelow<RadarController>();
+    const Vec3 robber = driver.find("Beacon");
+    for (int frame = 0; frame < 3 * Driver::framesPerSecond; ++frame) {
+        driver.place(robber + Vec3{0, 20, 150}, 180);
+        driver.runFrames(1);
+    }
+    ASSERT_FALSE(RadarMission::isCHASING);
+    ASSERT_EQ(radar.trackedObjects.size(), 1U);
+    const Object& blip = *radar.trackedObjects.front().blip;
+    ASSERT_TRUE(blip.isActive());
+    // The dot is 14 of its picture's 32 units across; the arrow reaches 5.1 of the dish's 64 units
+    // from its middle.
+    const float dot = blip.get<Panel>()->layout.size.x * 7 / 32;
+    const float arrow = radar.object().get<Panel>()->layout.size.x / 2 * 5.1f / 64;
+    const Vec3 at = blip.localPosition();
+    EXPECT_GT(std::hypot(at.x, at.y) - dot, arrow) << at.x << ", " << at.y;
 }
 
 TEST_F(Pursuit, ATankThatDiesAfterTheCrashWinsNothing) {

@@ -13,7 +13,9 @@ namespace {
 // The radar's canvas measures in the disc's units, of which the screen is 23 high.
 constexpr Vec2 radarScreen{38.3f, 23};
 constexpr Layout dishLayout{Align::topRight, {-0.5f, 5.7f}, {5.8f, 5.8f}};
-constexpr Layout blipLayout{.size = {1.1f, 1.1f}};
+// Small next to the arrow at the middle, so that on the radar search a robber some 130 m off lies
+// clear of it.
+constexpr Layout blipLayout{.size = {0.6f, 0.6f}};
 // The marker over what a mission follows lies behind every panel, such as the instructions.
 constexpr int behindThePanels = Canvas::Definition{}.depth + 1;
 
