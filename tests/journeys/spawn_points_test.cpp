@@ -43,6 +43,7 @@ TEST_P(SpawnPoints, AreLevelClearAndOutsideEveryTriggerForTheLongestHelicopter) 
 struct OnScreen {
     float height = 0;  // the part of the screen's height that it covers
     bool cutOff = false;
+    float foot = 0;  // of the screen's height, from the bottom
 };
 
 OnScreen onScreen(const Camera& camera, const WorldText& title) {
@@ -59,7 +60,7 @@ OnScreen onScreen(const Camera& camera, const WorldText& title) {
     }
     const Vec2 inside = glm::min(high, Vec2(1)) - glm::max(low, Vec2(0));
     if (inside.x <= 0 || inside.y <= 0) return {};
-    return {inside.y, inside != high - low};
+    return {inside.y, inside != high - low, low.y};
 }
 
 // Taking off from where a restart puts it, the camera rises past the title over the pad.
@@ -118,6 +119,26 @@ TEST_P(SpawnPoints, APadsTitleNeverHangsCutOffOverTheHelicopterWhereItIsPutBack)
                 << "facing " << heading << ", seen at " << pad->Text->opacity;
         }
     }
+}
+
+// Flying high over a pad, its title goes down the screen behind the instruments.
+TEST_P(SpawnPoints, APadsTitleNeverLiesHalfHiddenUnderTheInstruments) {
+    constexpr float instrumentsTop = 0.2f;
+    tools::enterFreeFlight(driver, GetParam());
+    const Camera& camera = *findMainCamera();
+    int under = 0;
+    for (const Ref<StartMission>& pad : manager().allMission) {
+        SCOPED_TRACE(pad->object().name());
+        for (const float ahead : {30.0f, 50.0f, 70.0f}) {
+            driver.place(pad->object().position() + Vec3(0, 90, -ahead), 0);
+            driver.run(1);
+            const OnScreen seen = onScreen(camera, *pad->Text);
+            if (seen.height == 0 || seen.foot > instrumentsTop) continue;
+            ++under;
+            EXPECT_LT(pad->Text->opacity, 0.15f) << ahead << " m ahead";
+        }
+    }
+    EXPECT_GT(under, 0);
 }
 
 // Coming from afar to look for a mission, the player should read its title long before arriving.
