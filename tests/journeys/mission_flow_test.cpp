@@ -1,9 +1,13 @@
 #include "content/maps/coast/coast.h"
+#include "content/models/kit/solids.h"
 #include "content/scenes/start_pads.h"
+#include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_view.h"
 #include "game/core/course/course_triggers.h"
 #include "game/core/course/tutorial.h"
+#include "game/core/state/layers.h"
 #include "game/core/state/progress.h"
 #include "game/interface/texts/write.h"
 #include "tests/journeys/flying_journey.h"
@@ -75,8 +79,18 @@ TEST_F(NewPlayer, BanksABonusStarOnlyOnce) {
     }
 }
 
-// Steered into from behind, a star goes behind the helicopter itself.
-TEST_F(NewPlayer, SeesABonusStarThroughTheHelicopterThatHidesIt) {
+// A solid wall, as seen as a building's.
+void raiseWall(Pose pose) {
+    Object& wall = createObject("Wall", pose);
+    wall.layer = layers::structure;
+    constexpr Vec3 size{12, 12, 1};
+    wall.add<MeshView>(std::make_shared<Mesh>(content::box(size)), makeMaterial());
+    wall.add<Collider>({.shape = BoxShape{size}});
+}
+
+// Steered into from behind, a star goes behind the helicopter itself, and shows through it; yet
+// not through a building.
+TEST_F(NewPlayer, SeesABonusStarThroughTheHelicopterButNotThroughAWall) {
     const Vec3 star = content::coast::map().bonusStars[6].position;
     enterFreeFlight(driver);
     driver.place(star + Vec3(0, 6, -20), 0);
@@ -84,21 +98,31 @@ TEST_F(NewPlayer, SeesABonusStarThroughTheHelicopterThatHidesIt) {
     const auto& stars = findObject("MainStars")->children();
     Object& shown = **std::ranges::find_if(
         stars, [&](const Object* one) { return distance(one->position(), star) < 0.1f; });
-    const Vec3 onScreen = findMainCamera()->toScreen(star);
-    const auto starColor = [&] {
-        Vec3 sum(0);
-        const Image picture = driver.shoot().picture;
-        for (int dx = -4; dx <= 4; ++dx) {
-            for (int dy = -4; dy <= 4; ++dy) {
-                sum += rgbOf(
-                    picture.at(int(onScreen.x) + dx, picture.height() - 1 - int(onScreen.y) + dy));
+    const auto changeByTheStar = [&] {
+        const Vec3 onScreen = findMainCamera()->toScreen(star);
+        const auto starColor = [&] {
+            Vec3 sum(0);
+            const Image picture = driver.shoot().picture;
+            for (int dx = -4; dx <= 4; ++dx) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    sum += rgbOf(picture.at(int(onScreen.x) + dx,
+                                            picture.height() - 1 - int(onScreen.y) + dy));
+                }
             }
-        }
-        return sum / 81.0f;
+            return sum / 81.0f;
+        };
+        const Vec3 withStar = starColor();
+        shown.setActive(false);
+        const Vec3 without = starColor();
+        shown.setActive(true);
+        return length(withStar - without);
     };
-    const Vec3 withStar = starColor();
-    shown.setActive(false);
-    EXPECT_GT(length(withStar - starColor()), 0.15f);
+    EXPECT_GT(changeByTheStar(), 0.15f);
+
+    const Vec3 eye = findMainCamera()->object().position();
+    raiseWall({.position = lerp(star, eye, 0.2f), .rotation = facing(star - eye)});
+    driver.run(0.5);
+    EXPECT_LT(changeByTheStar(), 0.01f);
 }
 
 TEST_F(NewPlayer, WithUnusableStoredValuesGetsTheDefaults) {

@@ -2,16 +2,35 @@
 
 #include "content/models/markers/markers.h"
 #include "content/palette.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
 #include "game/core/state/layers.h"
 
 namespace content {
+namespace {
+
+// What can stand between the camera and a star: buildings, decks, rocks, trees and the ground.
+constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
+
+}  // namespace
 
 void StarGlimpse::onFrame() {
     if (!helicopter_) helicopter_ = findObject("Player");
     const float away =
         helicopter_ ? distance(helicopter_->position(), object().position()) : INFINITY;
     object().get<MeshView>()->opacity = opacity * (1 - smoothStep(wholeWithin, showWithin, away));
+}
+
+// One ray, and only in a frame that is drawn while the copy shows.
+void StarGlimpse::beforeDrawing() {
+    MeshView& copy = *object().get<MeshView>();
+    if (copy.opacity <= 0) return;
+    if (!camera_) camera_ = findMainCamera();
+    if (!camera_) return;
+    const Vec3 eye = camera_->object().position(), star = object().position();
+    const Ray sightline{
+        .from = eye, .direction = star - eye, .length = distance(eye, star), .layers = scenery};
+    if (physics().cast(sightline)) copy.opacity = 0;
 }
 
 void addStarGlimpse(Object& model) {
