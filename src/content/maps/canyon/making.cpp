@@ -26,7 +26,7 @@ Scenery allScenery() {
 Stage makeStage() {
     return Stage(allScenery(), {.weather = desertWeather,
                                 .groundColor = groundColor,
-                                .distantColor = groundColor,
+                                .distantColor = distantColor,
                                 .distantHeight = plainHeight});
 }
 

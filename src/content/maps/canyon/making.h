@@ -25,6 +25,8 @@ float plainHeight(Vec2 point);
 float waterLevelAt(float northing);
 
 Color groundColor(const GroundSample& ground);
+// Beyond the edge, where the land is drawn in large facets.
+Color distantColor(const GroundSample& ground);
 
 // ---- What stands on it, in the order in which it takes its land
 

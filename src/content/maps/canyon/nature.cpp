@@ -34,8 +34,9 @@ Color plainColor(Vec2 point, float mottle) {
                 0.75f * washAt(point));
 }
 
-Color screeColor(float height, float mottle) {
-    const float bed = std::sin(height * 0.55f + mottle);
+// In beds by height, as strong as `banding` says.
+Color screeColor(float height, float mottle, float banding) {
+    const float bed = banding * std::sin(height * 0.55f + mottle);
     return lerp(redRock, redEarth, 0.4f + 0.6f * bed);
 }
 
@@ -85,16 +86,27 @@ void growWild(Scenery& scenery, Vec2 point) {
     }
 }
 
+// `mottle` is fine noise, in about [-1, 1].
+Color landColor(const GroundSample& ground, float mottle, float banding) {
+    const float dry = ground.height - waterLevelAt(ground.point.y);
+    if (dry < 0) return lerp(bedColor(-dry * 1.3f), teal, 0.35f * smoothStep(0, -3, dry));
+    if (isOnFloor(ground)) return floorColor(ground, dry, mottle).shaded(1 + 0.05f * mottle);
+    const Color land =
+        lerp(plainColor(ground.point, mottle), screeColor(ground.height, mottle, banding),
+             smoothStep(0.1f, 0.36f, ground.steepness));
+    return lerp(cream, land, smoothStep(0.8f, 2.2f, dry)).shaded(1 + 0.05f * mottle);
+}
+
 }  // namespace
 
 Color groundColor(const GroundSample& ground) {
-    const float dry = ground.height - waterLevelAt(ground.point.y);
-    if (dry < 0) return lerp(bedColor(-dry * 1.3f), teal, 0.35f * smoothStep(0, -3, dry));
-    const float mottle = Noise{22, 2, 29}(ground.point);
-    if (isOnFloor(ground)) return floorColor(ground, dry, mottle).shaded(1 + 0.05f * mottle);
-    const Color land = lerp(plainColor(ground.point, mottle), screeColor(ground.height, mottle),
-                            smoothStep(0.1f, 0.36f, ground.steepness));
-    return lerp(cream, land, smoothStep(0.8f, 2.2f, dry)).shaded(1 + 0.05f * mottle);
+    return landColor(ground, Noise{22, 2, 29}(ground.point), 1);
+}
+
+// A facet stands for a stretch of land some 50 m across, and its corners differ in height by a few
+// metres: with the mottle and the scree's beds, each one would take a tone of its own.
+Color distantColor(const GroundSample& ground) {
+    return landColor(ground, 0, 0);
 }
 
 void addWilds(Scenery& scenery) {

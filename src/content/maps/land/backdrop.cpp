@@ -12,12 +12,19 @@ constexpr float partSide = 400;
 // In halves of the map's side. The first lies hidden under the map's edge, so that no gap shows.
 constexpr float rings[] = {0.97f, 1.0f, 1.06f, 1.13f, 1.22f, 1.33f, 1.47f, 1.65f, 1.95f, 2.9f};
 
+// Lit by its own slope, so that hills read as such from afar, but coloured corner by corner: the
+// colours of the land change within the stretch that a facet stands for.
 Shape facet(Vec3 a, Vec3 b, Vec3 c, NaturalColor color) {
     constexpr float aboveBeach = 6;
-    const Shape triangle = face({a, b, c});
-    const Vec3 middle = (a + b + c) / 3.0f, normal = triangle.vertices[0].normal;
-    const float height = std::max({a.y, b.y, c.y}) > 0 ? std::max(middle.y, aboveBeach) : middle.y;
-    return triangle.painted(color({onMap(middle), height, length(onMap(normal)) / normal.y}));
+    Shape triangle = face({a, b, c});
+    const Vec3 normal = triangle.vertices[0].normal;
+    const float steepness = length(onMap(normal)) / normal.y;
+    const bool ashore = std::max({a.y, b.y, c.y}) > 0;
+    for (Vertex& corner : triangle.vertices) {
+        const Vec3 at = corner.position;
+        corner.color = color({onMap(at), ashore ? std::max(at.y, aboveBeach) : at.y, steepness});
+    }
+    return triangle;
 }
 
 }  // namespace
