@@ -34,6 +34,10 @@ struct BodyDef {
     bool kinematic = false;
     // While kinematic, takes along what hangs from it, so that a sharp move does not fling it.
     bool dampsSway = false;
+    // Spun about more than one of its axes, it tumbles as a real body does, whose axes wander about
+    // its spin: a log thrown spinning about its length and the vertical whirls round level. Without
+    // it the spin keeps its own direction, and the log swings upright every half turn.
+    bool tumbles = false;
 };
 
 class Body : public Component {

@@ -34,6 +34,28 @@ TEST_F(BodyTest, ImpulsesActAtOnceAndSpinIsCapped) {
     EXPECT_THAT(flat(body.spin()), isNear(Vec3(0)));
 }
 
+// As the heaps' logs are when a rocket blows them apart.
+TEST_F(BodyTest, ALogThrownSpinningAboutItsLengthAndTheVerticalWhirlsRoundLevel) {
+    for (const bool tumbles : {false, true}) {
+        SCOPED_TRACE(tumbles);
+        Object& log = box("log", {0, 0, 0}, {12, 1.3f, 1.3f});
+        Body& body =
+            log.add<Body>({.mass = 200, .angularDrag = 0.6f, .gravity = false, .tumbles = tumbles});
+        body.changeSpin({10, 10, 0}, Axes::own);
+        float steepest = 0;
+        for (int step = 0; step < 150; ++step) {
+            runSteps(1);
+            steepest = std::max(steepest, std::abs(log.right().y));
+        }
+        if (tumbles)
+            EXPECT_LT(steepest, 0.2f);
+        else
+            EXPECT_GT(steepest, 0.9f) << "the trial itself no longer shows the fault";
+        log.destroy();
+        runSteps(1);
+    }
+}
+
 TEST_F(BodyTest, SettingTheObjectPlacesEvenABodyWithoutColliders) {
     Object& object = createObject("link");
     object.add<Body>({.gravity = false}).setVelocity({1, 0, 0});

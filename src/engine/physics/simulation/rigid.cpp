@@ -26,7 +26,8 @@ float keptUnder(float drag, float seconds) {
 }  // namespace
 
 Rigid::Rigid(Body& owner, const BodyDef& def) : def(def), owner_(owner) {
-    bullet_.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    bullet_.setFlags(BT_DISABLE_WORLD_GRAVITY |
+                     (def.tumbles ? BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : 0));
     bullet_.setSleepingThresholds(restingSpeed, restingSpeed);
 }
 

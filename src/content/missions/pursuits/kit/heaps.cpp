@@ -46,7 +46,8 @@ void addPiece(Heap& heap, const Pose& pose, Shape shape, Vec3 solidSize) {
     Object& piece = heap.object.addChild("Piece", pose);
     piece.layer = layers::missionVehicle;
     piece.add<Collider>({.shape = BoxShape{solidSize}});
-    piece.add<Body>({.mass = 200, .drag = 1.1f, .angularDrag = 0.6f, .kinematic = true});
+    piece.add<Body>(
+        {.mass = 200, .drag = 1.1f, .angularDrag = 0.6f, .kinematic = true, .tumbles = true});
     heap.whole += shape.placed(pose);
 
     Object& looks = piece.addChild("Looks");
