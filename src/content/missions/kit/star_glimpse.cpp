@@ -7,12 +7,6 @@
 #include "game/core/state/layers.h"
 
 namespace content {
-namespace {
-
-// What can stand between the camera and a star: buildings, decks, rocks, trees and the ground.
-constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
-
-}  // namespace
 
 void StarGlimpse::onFrame() {
     if (!helicopter_) helicopter_ = findObject("Player");
@@ -28,8 +22,10 @@ void StarGlimpse::beforeDrawing() {
     if (!camera_) camera_ = findMainCamera();
     if (!camera_) return;
     const Vec3 eye = camera_->object().position(), star = object().position();
-    const Ray sightline{
-        .from = eye, .direction = star - eye, .length = distance(eye, star), .layers = scenery};
+    const Ray sightline{.from = eye,
+                        .direction = star - eye,
+                        .length = distance(eye, star),
+                        .layers = layers::scenery};
     if (physics().cast(sightline)) copy.opacity = 0;
 }
 

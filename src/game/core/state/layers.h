@@ -31,4 +31,7 @@ inline constexpr int debris = 26;
 inline constexpr int smallProps = 27;  // seen only, and not from far
 inline constexpr int largeProps = 28;
 
+// What stands in the way of a line of sight: the ground, roofs, decks, walls, rocks and trees.
+inline constexpr LayerMask scenery = maskOf(ground, structure);
+
 }  // namespace game::layers

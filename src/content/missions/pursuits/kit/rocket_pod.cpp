@@ -94,10 +94,9 @@ public:
     void beforeDrawing() override {
         constexpr float reach = 140;
         constexpr LayerMask targets = maskOf(layers::rocketTarget, layers::armouredTarget);
-        constexpr LayerMask scenery = maskOf(layers::ground, layers::structure);
         const Object& pod = weapon_->object();
         const Vec3 rail = weapon_->nextRocket().position();
-        const auto hit = physics().cast({rail, pod.forward(), reach, targets | scenery});
+        const auto hit = physics().cast({rail, pod.forward(), reach, targets | layers::scenery});
         object().place(rail, pod.rotation());
         object().setLocalScale({1, 1, hit ? hit->distance : reach});
         const bool onTarget = hit && hasLayer(targets, hit->collider->layer());
