@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "game/core/utilities/cos_sin_fast.h"
@@ -43,6 +46,20 @@ TEST(Utilities, WriteNumbersPlainly) {
     EXPECT_EQ(plainText(120) + " " + plainText(0.1f), "120 0.1");
     EXPECT_EQ(fixedText(2.5f, 0) + " " + fixedText(-0.01f, 1) + " " + fixedText(25, 1),
               "3 0.0 25.0");
+}
+
+// Its own way of writing digits must agree with the library's, sign and padding included.
+TEST(Utilities, WriteFixedNumbersAsTheFormattingLibraryWould) {
+    const auto reference = [](float number, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return fmt::format("{:.{}f}", std::round(number * scale) / scale + 0.0, decimals);
+    };
+    for (const float number : {0.0f, -0.0f, 0.004f, -0.05f, -0.95f, 0.999f, 7.25f, -12.345f,
+                               1234.5f, 99999.99f, -3e9f, 4e20f, INFINITY, -INFINITY, NAN}) {
+        for (const int decimals : {0, 1, 2, 3})
+            EXPECT_EQ(fixedText(number, decimals), reference(number, decimals))
+                << number << " to " << decimals;
+    }
 }
 
 }  // namespace

@@ -51,13 +51,16 @@ std::string withDigitsOf(const TextLists& lists, std::string_view text,
                          std::size_t mostCharacters) {
     const TextLists::List digits = lists["numbers"];
     std::string result;
+    result.reserve(text.size());
     for (const char character : text) {
         const int value = character - '0';
-        if (value <= 9 && digits.has(value) && !digits[value].empty()) {
-            result += firstCharacters(digits[value], mostCharacters);
-        } else {
+        // Read in place: the instruments write numbers in every frame.
+        const std::string_view digit =
+            value <= 9 && digits.has(value) ? (*digits.items)[value] : "";
+        if (digit.empty())
             result += character;
-        }
+        else
+            result += firstCharacters(digit, mostCharacters);
     }
     return result;
 }
