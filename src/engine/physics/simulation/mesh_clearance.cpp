@@ -30,15 +30,25 @@ bool hasTriangleWithin(const btCollisionObject& mesh, const btDbvtVolume& region
     return counter.count > 0;
 }
 
+btDbvtVolume grownBy(btDbvtVolume region, float distance) {
+    region.Expand(btVector3(distance, distance, distance));
+    return region;
+}
+
 }  // namespace
 
-btDbvtVolume MeshClearances::withReach(btDbvtVolume region, const btCollisionObject& body,
-                                       const btCollisionShape& mesh) {
-    const float reach =
-        body.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold) +
-        mesh.getMargin() + spareReach;
-    region.Expand(btVector3(reach, reach, reach));
-    return region;
+MeshClearances::Reach MeshClearances::reachOf(const btCollisionObject& body,
+                                              const btCollisionShape& mesh,
+                                              const Clearance* known) {
+    const btCollisionShape* shape = body.getCollisionShape();
+    const int revision =
+        shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getUpdateRevision() : -1;
+    if (known && revision >= 0 && known->reach.shape == shape && known->reach.revision == revision)
+        return known->reach;
+    return {.shape = shape,
+            .revision = revision,
+            .distance = shape->getContactBreakingThreshold(gContactBreakingThreshold) +
+                        mesh.getMargin() + spareReach};
 }
 
 MeshClearances::Pair MeshClearances::pairOf(const btCollisionObject& body,
@@ -65,16 +75,17 @@ bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObj
     if (known && !known->isClear && known->waitingSteps-- > 0) return false;
 
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const Reach reach = reachOf(body, *shape, known);
     const btDbvtVolume near =
-        withReach(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), body, *shape);
+        grownBy(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), reach.distance);
     if (known && known->isClear && known->room.Contain(near)) return true;
-    btDbvtVolume room = near;
-    room.Expand(btVector3(roomToMove, roomToMove, roomToMove));
+    const btDbvtVolume room = grownBy(near, roomToMove);
     const bool clear = !hasTriangleWithin(mesh, room);
     clearances_[pairOf(body, *shape)] = {.shape = shape,
                                          .pose = mesh.getWorldTransform(),
                                          .isClear = clear,
                                          .room = room,
+                                         .reach = reach,
                                          .waitingSteps = stepsBeforeRetrying};
     return clear;
 }
@@ -84,7 +95,8 @@ bool MeshClearances::keepsClear(const btCollisionObject& body, const btCollision
     const btCollisionShape& shape = *mesh.getCollisionShape();
     if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
     const Clearance* known = recordIn(clearances_, body, mesh);
-    return known && known->isClear && known->room.Contain(withReach(region, body, shape));
+    if (!known || !known->isClear) return false;
+    return known->room.Contain(grownBy(region, reachOf(body, shape, known).distance));
 }
 
 }  // namespace engine

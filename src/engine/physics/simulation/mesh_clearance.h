@@ -34,6 +34,13 @@ private:
             return std::hash<const void*>()(pair.body) ^ std::hash<int>()(pair.mesh) * 31;
         }
     };
+    // How far from the body a contact with the mesh may be, and the body's parts that it was
+    // worked out for.
+    struct Reach {
+        const btCollisionShape* shape = nullptr;
+        int revision = -1;
+        float distance = 0;
+    };
     // What the mesh was and where it stood when it was last looked at, and whether it then had no
     // triangle within `room`.
     struct Clearance {
@@ -41,13 +48,15 @@ private:
         btTransform pose;
         bool isClear;
         btDbvtVolume room;
+        Reach reach;
         // Steps left before a body found close to the mesh is looked at again.
         int waitingSteps = 0;
     };
 
-    // With room for Bullet's contacts, and the mesh's margin, all round.
-    static btDbvtVolume withReach(btDbvtVolume region, const btCollisionObject& body,
-                                  const btCollisionShape& mesh);
+    // With room for Bullet's contacts, and the mesh's margin. Bullet works its part out from the
+    // body's bounds whenever it is asked, so it is kept while a compound body keeps its parts.
+    static Reach reachOf(const btCollisionObject& body, const btCollisionShape& mesh,
+                         const Clearance* known);
     // Of a solid volume's mesh.
     static Pair pairOf(const btCollisionObject& body, const btCollisionShape& mesh);
     // What is remembered of the mesh as it stands, if anything, from `clearances_`, which may be
