@@ -5,6 +5,21 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+// Where the wheel's object stands in the chassis body's axes, which turn and move with the
+// chassis's object but do not scale. Worked out from the poses within their parents, so that the
+// wheels' own places in the world are left for drawing to work out, once a frame.
+btVector3 placeOnChassis(const Object& wheel, const Object& chassis, const btTransform& body) {
+    Vec3 point = wheel.localPosition();
+    for (const Object* above = wheel.parent(); above; above = above->parent()) {
+        if (above == &chassis) return toBullet(chassis.pose().scale * point);
+        point = above->localPose().toWorld(point);
+    }
+    return body.invXform(toBullet(wheel.position()));
+}
+
+}  // namespace
 
 Vehicle::Vehicle(Rigid& chassis) : chassis_(chassis), bullet_({}, &chassis.bullet(), this) {
     bullet_.setCoordinateSystem(0, 1, 2);
@@ -99,7 +114,7 @@ Vehicle::Orders Vehicle::ordersOf(const WheelCollider& wheel) {
 void Vehicle::command(const WheelCollider& wheel, const btTransform& body, btWheelInfo& info,
                       float seconds) const {
     info.m_chassisConnectionPointCS =
-        body.invXform(toBullet(wheel.object().position())) - chassis_.centreOfMass();
+        placeOnChassis(wheel.object(), chassis_.owner().object(), body) - chassis_.centreOfMass();
     info.m_steering = toRadians(wheel.steerAngle);
     info.m_frictionSlip = wheel.def().friction * wheel.sidewaysGrip;
 
