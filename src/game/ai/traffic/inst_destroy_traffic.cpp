@@ -1,6 +1,5 @@
 #include "game/ai/traffic/inst_destroy_traffic.h"
 
-#include "engine/physics/body.h"
 #include "engine/scene/clock.h"
 #include "game/ai/lanes/way_diabler.h"
 #include "game/ai/traffic/shader_alpha.h"
@@ -39,8 +38,8 @@ void InstDestroyTraffic::keepUpright() {
     if (axes[0].y >= 0 && axes[1].y > 0) return;
     const Vec3 angles = object().angles();
     if (angles.z <= largestRoll) return;
-    const bool settled =
-        angles.z > 360 - settledLean && length(object().get<Body>()->velocity()) < standingSpeed;
+    if (!body_) body_ = object().get<Body>();
+    const bool settled = angles.z > 360 - settledLean && length(body_->velocity()) < standingSpeed;
     if (!settled) object().setAngles({angles.x, angles.y, 0});
 }
 

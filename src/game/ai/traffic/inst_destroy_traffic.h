@@ -2,6 +2,7 @@
 // upright, and takes it away when it is far from the player.
 #pragma once
 
+#include "engine/physics/body.h"
 #include "engine/scene/object.h"
 #include "game/prelude.h"
 
@@ -56,6 +57,9 @@ private:
     void leaveWhenFar();
     void noticeNearness();
     void remove();
+
+    // Found when first needed, as it is asked for in nearly every frame.
+    Ref<Body> body_;
 };
 
 }  // namespace game
