@@ -104,6 +104,25 @@ TEST_F(RayTest, LongRaysOverTheHeightFieldMeetItWhereItRisesIntoThem) {
     EXPECT_LT(hits, 180);
 }
 
+// A peak, 5 m high, where the point of the field in the middle is raised: a sphere swept towards
+// it meets it only when it passes lower over it than its radius, however far below the rest of its
+// way the ground lies.
+TEST_F(RayTest, AFatRayOverAPeakMeetsItOnlyWhenItSkimsIt) {
+    constexpr float top = 45, radius = 0.5f;
+    terrain([](Vec3 p) { return std::abs(p.x) < 6 && std::abs(p.z) < 6 ? top : 40; });
+    const auto towards = [](float height, float length) {
+        return physics().cast(
+            {.from{-40, height, 0}, .direction{1, 0, 0}, .length = length, .radius = radius});
+    };
+    for (const float length : {80.0f, 41.0f}) {
+        const auto skimming = towards(top + radius - 0.1f, length);
+        ASSERT_TRUE(skimming) << length;
+        EXPECT_NEAR(skimming->point.x, 0, 0.5f);
+        EXPECT_FALSE(towards(top + radius + 0.3f, length)) << length;
+    }
+    EXPECT_FALSE(towards(top + radius - 0.1f, 35)) << "short of it";
+}
+
 // Where a ray of the given radius first meets a box that stands square to the axes, if it does.
 std::optional<float> entryIntoBox(const Ray& ray, Vec3 centre, Vec3 half) {
     float enters = -INFINITY, leaves = ray.length;

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/volume.h"
 
 #include "engine/physics/simulation/convert.h"
+#include "engine/physics/simulation/ground_clearance.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -61,9 +62,12 @@ std::optional<Hit> castShape(const btConvexShape& shape, const btTransform& from
     return hitOf(result);
 }
 
+// Bullet sweeps a sphere against every triangle of the ground under the sweep's bounds, which for a
+// camera's sight line high over a slope are many, and mostly far below it.
 std::optional<Hit> castAtAnyShape(const Ray& ray, Volume& target) {
     const btVector3 from = toBullet(ray.from), to = toBullet(ray.from + ray.direction * ray.length);
     if (target.encloses(from)) return {};
+    if (ray.radius > 0 && passesClearOf(reachOf(ray), target)) return {};
     auto hit = ray.radius > 0
                    ? castShape(btSphereShape(ray.radius), shiftBy(from), shiftBy(to), target)
                    : castLine(from, to, target);
