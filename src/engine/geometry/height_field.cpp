@@ -7,10 +7,6 @@ HeightField::HeightField(int cellsPerSide, float size)
       size_(size),
       heights_(static_cast<std::size_t>(pointsPerSide() * pointsPerSide())) {}
 
-Vec3 HeightField::pointAt(int column, int row) const {
-    return atHeight(Vec2(column, row) * cellSize() - size_ / 2, at(column, row));
-}
-
 float HeightField::heightAt(Vec2 point) const {
     const Vec2 grid = glm::clamp((point + size_ / 2) / cellSize(), Vec2(0), Vec2(cells_));
     const int column = static_cast<int>(grid.x), row = static_cast<int>(grid.y);

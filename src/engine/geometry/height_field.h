@@ -21,7 +21,10 @@ public:
     // Beyond the edge, the edge's height.
     float at(int column, int row) const { return heights_[indexOf(column, row)]; }
     void set(int column, int row, float height) { heights_[indexOf(column, row)] = height; }
-    Vec3 pointAt(int column, int row) const;
+    // Inline, as the tests of bodies against the ground ask for dozens in every step.
+    Vec3 pointAt(int column, int row) const {
+        return atHeight(Vec2(column, row) * cellSize() - size_ / 2, at(column, row));
+    }
 
     // Row by row.
     const std::vector<float>& heights() const { return heights_; }
