@@ -27,4 +27,11 @@ inline btTransform shiftBy(const btVector3& offset) {
     return btTransform(btMatrix3x3::getIdentity(), offset);
 }
 
+// The same as `transform * shiftBy(ownOffset)`, without multiplying its axes by the identity: the
+// volumes are placed so in every step.
+inline btTransform shifted(btTransform transform, const btVector3& ownOffset) {
+    transform.setOrigin(transform(ownOffset));
+    return transform;
+}
+
 }  // namespace engine

@@ -54,7 +54,7 @@ inline std::optional<GroundFrame> groundFrameOf(const Volume& volume) {
     const auto* field = std::get_if<HeightFieldShape>(&volume.collider.def().shape);
     if (!field || glm::any(glm::lessThanEqual(volume.builtScale, Vec3(0)))) return {};
     return GroundFrame{.heights = *field->field,
-                       .frame = volume.pose() * shiftBy(-volume.built.offset),
+                       .frame = shifted(volume.pose(), -volume.built.offset),
                        .scale = toBullet(volume.builtScale),
                        .centre = toBullet(volume.collider.def().centre)};
 }

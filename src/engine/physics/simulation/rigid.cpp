@@ -110,7 +110,7 @@ void Rigid::updateMass() {
 }
 
 btTransform Rigid::frameFromObject() const {
-    return toBullet(owner_.object().pose()) * shiftBy(centreOfMass_);
+    return shifted(toBullet(owner_.object().pose()), centreOfMass_);
 }
 
 void Rigid::startAlongWith(const Rigid& hanger) {

@@ -103,7 +103,7 @@ void Volume::build(Vec3 scale, bool convex) {
 }
 
 void Volume::moveTo(const Pose& objectPose) {
-    placed.setWorldTransform(toBullet(objectPose) * shiftBy(built.offset));
+    placed.setWorldTransform(shifted(toBullet(objectPose), built.offset));
     shape().getAabb(pose(), bounds.tMins(), bounds.tMaxs());
 }
 
