@@ -55,8 +55,8 @@ std::string withDigitsOf(const TextLists& lists, std::string_view text,
     for (const char character : text) {
         const int value = character - '0';
         // Read in place: the instruments write numbers in every frame.
-        const std::string_view digit =
-            value <= 9 && digits.has(value) ? (*digits.items)[value] : "";
+        std::string_view digit;
+        if (value <= 9 && digits.has(value)) digit = (*digits.items)[value];
         if (digit.empty())
             result += character;
         else
