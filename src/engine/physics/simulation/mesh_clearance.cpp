@@ -37,9 +37,9 @@ btDbvtVolume grownBy(btDbvtVolume region, float distance) {
 
 }  // namespace
 
-MeshClearances::Reach MeshClearances::reachOf(const btCollisionObject& body,
-                                              const btCollisionShape& mesh,
-                                              const Clearance* known) {
+MeshClearances::Reach MeshClearances::contactReach(const btCollisionObject& body,
+                                                   const btCollisionShape& mesh,
+                                                   const Clearance* known) {
     const btCollisionShape* shape = body.getCollisionShape();
     const int revision =
         shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getUpdateRevision() : -1;
@@ -75,7 +75,7 @@ bool MeshClearances::isClear(const btCollisionObject& body, const btCollisionObj
     if (known && !known->isClear && known->waitingSteps-- > 0) return false;
 
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-    const Reach reach = reachOf(body, *shape, known);
+    const Reach reach = contactReach(body, *shape, known);
     const btDbvtVolume near =
         grownBy(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), reach.distance);
     if (known && known->isClear && known->room.Contain(near)) return true;
@@ -96,7 +96,7 @@ bool MeshClearances::keepsClear(const btCollisionObject& body, const btCollision
     if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
     const Clearance* known = recordIn(clearances_, body, mesh);
     if (!known || !known->isClear) return false;
-    return known->room.Contain(grownBy(region, reachOf(body, shape, known).distance));
+    return known->room.Contain(grownBy(region, contactReach(body, shape, known).distance));
 }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ private:
 
     // With room for Bullet's contacts, and the mesh's margin. Bullet works its part out from the
     // body's bounds whenever it is asked, so it is kept while a compound body keeps its parts.
-    static Reach reachOf(const btCollisionObject& body, const btCollisionShape& mesh,
-                         const Clearance* known);
+    static Reach contactReach(const btCollisionObject& body, const btCollisionShape& mesh,
+                              const Clearance* known);
     // Of a solid volume's mesh.
     static Pair pairOf(const btCollisionObject& body, const btCollisionShape& mesh);
     // What is remembered of the mesh as it stands, if anything, from `clearances_`, which may be
