@@ -63,4 +63,7 @@ inline constexpr Color flame = Color::hex(0xff8a1e);
 inline constexpr Color smoke = Color::hex(0x3a3a3e);
 inline constexpr Color dust = Color::hex(0xd9c9a6);
 
+// Screens
+inline constexpr Color dialMarks = Color::hex(0x9db8dc);  // the fine ticks and words on a dial
+
 }  // namespace content::palette

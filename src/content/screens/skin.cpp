@@ -15,8 +15,8 @@ Style overTheView(Align align, Color color = colors::white) {
 }
 
 // Condensed, so that "200 km/h" fits its board and two digits fit a map's marker.
-Style onAnInstrument(Align align) {
-    return {{.size = defaultSize, .align = align, .narrowing = 0.86f}};
+Style onAnInstrument(Align align, Color color = colors::white) {
+    return {{.size = defaultSize, .color = color, .align = align, .narrowing = 0.86f}};
 }
 
 Skin mainSkin() {
@@ -31,6 +31,7 @@ Skin mainSkin() {
                 {"GameLabelSpeed", onAnInstrument(Align::left)},
                 {"GameLabelDist", onAnInstrument(Align::left)},
                 {"GameLabelSpeed2", onAnInstrument(Align::centre)},
+                {"GaugeUnit", onAnInstrument(Align::centre, palette::dialMarks)},
                 {"PauseBT", {.background = Picture::load("img/controls/pause")}},
                 {"CreditTitre", overTheView(Align::centre, palette::yellow)},
                 {"CreditText", overTheView(Align::bottom)},

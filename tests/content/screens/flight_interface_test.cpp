@@ -171,9 +171,9 @@ TEST_F(FlightInterfaceTest, TheGaugesReadTheHelicopter) {
         std::vector<std::string> texts;
     };
     for (const auto& [speed, groundDistance, texts] :
-         {Case{0, 0, {"0 km/h", "On ground", "00", "GRD"}},
-          Case{2, 1, {"8 km/h", "0.0 m", "08", "000"}},
-          Case{40, 151.9f, {"160 km/h", "150.0 m", "160", "150"}}}) {
+         {Case{0, 0, {"0 km/h", "On ground", "km/h", "00", "m", "GRD"}},
+          Case{2, 1, {"8 km/h", "0.0 m", "km/h", "08", "m", "000"}},
+          Case{40, 151.9f, {"160 km/h", "150.0 m", "km/h", "160", "m", "150"}}}) {
         helicopter.SpeedTotal = speed;
         helicopter.GroundDistance = groundDistance;
         runFrames(1);

@@ -15,6 +15,10 @@ constexpr float needleAtStandstill = -128;
 constexpr float degreesPerSpeedUnit = 5;
 constexpr float degreesPerMetre = 360.0f / 100;
 
+// The unit's words sit under the readout's window, in parts of a gauge's side.
+constexpr float unitSize = 0.1f;
+constexpr float unitTop = 0.775f;
+
 // The horizon's measures, in parts of a gauge's side.
 constexpr float windowMargin = 22.0f / 128;
 constexpr float windowSide = 84.0f / 128;
@@ -38,6 +42,14 @@ void drawReadout(Painter& painter, const Rect& gauge, std::string_view text, flo
                   localisedDigits(text), style);
 }
 
+// In the language's own letters, so the words are not painted on the dial.
+void drawUnit(Painter& painter, const Rect& gauge, std::string_view unitKey) {
+    Style& style = Config::guiskin->style("GaugeUnit");
+    const float size = style.text.size = wholePixels(gauge.width * unitSize);
+    painter.label({gauge.x, gauge.at({0.5f, unitTop}).y, gauge.width, 1.1f * size},
+                  localised(unitKey), style);
+}
+
 void drawNeedle(Painter& painter, const Rect& gauge, const Picture& needle, float degrees) {
     const Painter::Scope turned = painter.rotated(degrees, gauge.centre());
     painter.fittedPicture(gauge, needle);
@@ -51,6 +63,7 @@ void ToolSpeed::layOut(const ManageGUI& gui) {
 
 void ToolSpeed::onDraw(Painter& painter) {
     painter.picture(rectInit, tacho_texture);
+    drawUnit(painter, rectInit, "km/h");
     drawReadout(painter, rectInit, fmt::format("{:02}", roundToInt(shownSpeed())), 2);
     drawNeedle(painter, rectInit, needleTexture,
                needleAtStandstill + myAircraft->SpeedTotal * degreesPerSpeedUnit);
@@ -86,6 +99,7 @@ void ToolAltitude::onDraw(Painter& painter) {
     const std::optional<float> height = shownHeight();
     const int metres = roundToInt(height.value_or(0));
     painter.picture(rectInit, altimeter);
+    drawUnit(painter, rectInit, "m");
     drawReadout(painter, rectInit, height ? fmt::format("{:03}", metres) : "GRD", 2.8f);
     drawNeedle(painter, rectInit, smallneedletexture, metres * degreesPerMetre);
 }
