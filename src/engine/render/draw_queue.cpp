@@ -35,6 +35,7 @@ Blending Draw::blending() const {
 }
 
 int Draw::order() const {
+    if (drawnFirst) return drawOrder::first;
     if (material->order) return *material->order;
     if (material->shading == Shading::sky) return drawOrder::sky;
     if (material->shading == Shading::water) return drawOrder::water;

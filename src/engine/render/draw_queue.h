@@ -36,8 +36,9 @@ struct Draw {
     float opacity = 1;  // below 1, even a solid material is blended
     const ExtraMaps* maps = nullptr;
     bool lines = false;
-    bool behindAll = false;  // at the far end of depth, as the sky is, and hidden by all else
-    bool picked = false;     // its indices are among the queue's picked ones, not the mesh's own
+    bool behindAll = false;   // at the far end of depth, as the sky is, and hidden by all else
+    bool drawnFirst = false;  // before all else, even the near solids
+    bool picked = false;      // its indices are among the queue's picked ones, not the mesh's own
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
 

@@ -37,6 +37,7 @@ struct Outline {
 
 // Lower orders are drawn first. Within one, solid things go near to far and the others far to near.
 namespace drawOrder {
+inline constexpr int first = 1000;
 inline constexpr int solid = 2000;
 inline constexpr int cutOut = 2200;
 inline constexpr int farSolid = 2300;

@@ -73,6 +73,28 @@ TEST(DrawQueue, WhatComesBetweenOrIsLargeIsDrawnOnItsOwn) {
     EXPECT_TRUE(queue.scratch().indices.empty());
 }
 
+TEST(DrawQueue, DrawsGoFromWhatComesFirstThroughTheSolidsAndTheGroundToTheSky) {
+    const Material first{.order = drawOrder::terrain}, near, cutOut{.blending = Blending::cutOut},
+        far, ground{.order = drawOrder::terrain}, sky{.shading = Shading::sky},
+        water{.shading = Shading::water}, glass{.blending = Blending::alpha};
+    const SharedMesh small = triangle();
+    DrawQueue queue;
+    const std::pair<const Material*, float> shuffled[] = {{&glass, 5}, {&sky, 1000}, {&ground, 0},
+                                                          {&far, 500}, {&water, 50}, {&cutOut, 20},
+                                                          {&first, 0}, {&near, 10}};
+    for (const auto& [material, distance] : shuffled)
+        queue.add({.material = material,
+                   .distance = distance,
+                   .mesh = &small,
+                   .drawnFirst = material == &first});
+    queue.sort();
+    const Material* const expected[] = {&first,  &near, &cutOut, &far,
+                                        &ground, &sky,  &water,  &glass};
+    ASSERT_THAT(queue.draws(), SizeIs(std::size(expected)));
+    for (std::size_t draw = 0; draw < std::size(expected); ++draw)
+        EXPECT_EQ(queue.draws()[draw].material, expected[draw]) << draw;
+}
+
 // Solid things of one order may be drawn in any order, so what lies between them does not part
 // them.
 TEST(DrawQueue, SmallSolidsOfAKindJoinAcrossOthersOfTheirOrder) {

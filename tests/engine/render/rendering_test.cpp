@@ -422,10 +422,17 @@ TEST_F(Rendering, TerrainHasNorthAtTheTopOfItsMapAndTreesAtEveryDistance) {
                             .treeKinds = {share(tree)},
                             .trees = {{.foot = {-30, 0, -30}}}}));
     camera.object().place({0, 100, 0}, fromAngles({90, 0, 0}));
-    const Vec3 crown{-30, 10, -30};
+    const Vec3 crown{-30, 10, -30}, slab{30, 5, -30};
+    addSquare({slab, fromAngles({90, 0, 0}), Vec3(5)}, unlit(colors::white));
 
-    EXPECT_THAT(seenAt({-40, 0, 40}), looksLike(colors::red));
-    EXPECT_THAT(seenAt({40, 0, 40}), looksLike(colors::green));
+    // Drawn before all else or after the solids, the ground lies under what stands on it.
+    for (const bool groundFirst : {false, true}) {
+        terrain.quality.groundFirst = groundFirst;
+        EXPECT_THAT(seenAt({-40, 0, 40}), looksLike(colors::red)) << groundFirst;
+        EXPECT_THAT(seenAt({40, 0, 40}), looksLike(colors::green)) << groundFirst;
+        EXPECT_THAT(seenAt(slab), looksLike(colors::white)) << groundFirst;
+        EXPECT_THAT(seenAt(crown), looksLike(colors::white)) << groundFirst;
+    }
     for (const float billboardDistance : {20.0f, 100.0f, 500.0f}) {
         terrain.quality.treeBillboardDistance = billboardDistance;
         EXPECT_THAT(seenAt(crown), looksLike(colors::white)) << billboardDistance;

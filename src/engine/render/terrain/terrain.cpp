@@ -25,7 +25,9 @@ Landscape::Landscape(LandscapeDefinition definition)
 void Terrain::queue(DrawQueue& queue, const View& view, float) {
     maps_.detailDistance = std::max(quality.baseMapDistance, 1.0f);
     const float tolerance = quality.pixelError / viewHeightInErrorUnits * groundBudget_.scale();
-    queue.addWritten(groundDraw(), [&](Mesh& mesh) {
+    Draw ground = groundDraw();
+    ground.drawnFirst = quality.groundFirst;
+    queue.addWritten(ground, [&](Mesh& mesh) {
         const std::size_t before = mesh.triangleCount();
         landscape_->ground_.write(mesh, view, tolerance);
         groundBudget_.record(mesh.triangleCount() - before,

@@ -10,6 +10,11 @@ struct TerrainQuality {
     // Beyond this many triangles in a view the ground forgives more error; 0 for no limit.
     int mostGroundTriangles = 0;
 
+    // The ground's filling is the dearest of a frame's. Drawn before all else, it starts while the
+    // rest is still being handed over, instead of once the nearer things hide some of it. Where the
+    // filling bounds a frame, as on low in software, that is done sooner.
+    bool groundFirst = false;
+
     // The detail texture has faded out here, and leaves the colour map alone.
     float baseMapDistance = 800;
 

@@ -48,10 +48,12 @@ float ManageQuality::fractionOf(int quality) {
 void ManageQuality::SetQuality(float i) {
     if (Config::DEBUG) logInfo("QUALITY : {}", i);
     chooseValues(i);
+    const bool isLow = i <= 0;
     for (const Ref<Terrain>& terrain : allTerrain) {
         terrain->quality = {
             .pixelError = PixelError,
             .mostGroundTriangles = static_cast<int>(OrrinUtils::QualityToV3(mostGroundTriangles)),
+            .groundFirst = isLow,
             .baseMapDistance = BaseMapDistance,
             .treeDistance = TreeDistance,
             .treeBillboardDistance = TreeBillboard,
@@ -62,7 +64,7 @@ void ManageQuality::SetQuality(float i) {
     Config::ObjectDistance = ObjectDistance;
     mainCamera->lens.farPlane = CameraDistance;
     graphics().anisotropicFiltering = Anisotropic = true;
-    graphics().softwareResolution = i > 0 ? 1 : lowSoftwareResolution;
+    graphics().softwareResolution = isLow ? lowSoftwareResolution : 1;
 }
 
 void ManageQuality::chooseValues(float fraction) {
