@@ -341,10 +341,15 @@ void Renderer::drawInPortions(const MeshCopy& mesh, const Draw& draw) {
         const std::size_t count = std::min(draw.indexCount - done, indicesPerPortion);
         mesh.draw(primitive, draw.firstIndex + done, count, picked);
         unflushedIndices_ += count;
-        if (unflushedIndices_ < indicesPerPortion) continue;
-        glFlush();
-        unflushedIndices_ = 0;
+        if (unflushedIndices_ >= indicesPerPortion) flush();
     }
+    // What comes before all else is filled while the rest is handed over.
+    if (draw.drawnFirst) flush();
+}
+
+void Renderer::flush() {
+    glFlush();
+    unflushedIndices_ = 0;
 }
 
 void Renderer::bindTextures(const Draw& draw) {

@@ -74,6 +74,7 @@ private:
     void setUp(Rect area, const PassUniforms& uniforms, const Mesh& scratch);
     void submit(const Draw& draw, bool spotIsOn);
     void drawInPortions(const MeshCopy& mesh, const Draw& draw);
+    void flush();
     void bindTextures(const Draw& draw);
     void bindTexture(TextureUnit unit, const SharedTexture& texture);
     const Canvas& drawnScreen() { return multisampled_ ? *multisampled_ : screenCanvas(); }
