@@ -29,8 +29,9 @@ SDL_Window* openWindow(const WindowDefinition& definition) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // In software the cameras may draw straight into the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The cameras draw into pictures of their own, and a software driver shows the last one in the
+    // window quicker where the window has no depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (definition.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -36,10 +36,10 @@ void setDepth(const Draw& draw) {
 }
 
 // Storing the top row first turns clockwise fronts anticlockwise; a mirroring pose turns them back.
-void setFaces(const Draw& draw, bool upright) {
+void setFaces(const Draw& draw) {
     turn(GL_CULL_FACE, !draw.material->twoSided);
     const bool mirrored = glm::determinant(glm::mat3(draw.ownToWorld)) < 0;
-    glFrontFace(mirrored != upright ? GL_CW : GL_CCW);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 }  // namespace engine::gl

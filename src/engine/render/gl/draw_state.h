@@ -12,7 +12,7 @@ void setFixedState();
 
 void setBlending(Blending blending);
 void setDepth(const Draw& draw);
-// Drawing upright, into the window, the bottom row is stored first.
-void setFaces(const Draw& draw, bool upright);
+// Every picture is stored with its top row first.
+void setFaces(const Draw& draw);
 
 }  // namespace engine::gl

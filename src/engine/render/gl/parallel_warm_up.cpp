@@ -50,7 +50,7 @@ public:
         }
         setBlending(sample.draw.blending());
         setDepth(sample.draw);
-        setFaces(sample.draw, sample.intoWindow);
+        setFaces(sample.draw);
         speck_.draw(GL_TRIANGLES, 0, indexCount_);
     }
 

@@ -23,8 +23,8 @@ void setSpot(PassUniforms& uniforms, const Lighting::Spot& spot, Vec3 eye) {
 
 }  // namespace
 
-PassUniforms PassUniforms::of(const Pass& pass, bool intoWindow) {
-    const Mat4 topRowFirst = Pose{.scale = {1, intoWindow ? 1.0f : -1.0f, 1}}.matrix();
+PassUniforms PassUniforms::of(const Pass& pass) {
+    const Mat4 topRowFirst = Pose{.scale = {1, -1, 1}}.matrix();
     const Lighting& lighting = pass.lighting;
     const Atmosphere& air = lighting.atmosphere;
     const Vec3 ambient = rgbOf(air.ambient) + lighting.extraAmbient;

@@ -19,9 +19,9 @@ struct PassUniforms {
     Vec4 spotAxis{0};
     Vec4 spotColor{0};
 
-    // Into a canvas, or into the window, whose bottom row is first.
-    static PassUniforms of(const Pass& pass, bool intoWindow = false);
-    // Screen pixels from the top left, likewise.
+    // Into a canvas, which is stored with its top row first.
+    static PassUniforms of(const Pass& pass);
+    // Screen pixels from the top left, into a canvas or into the window, whose bottom row is first.
     static PassUniforms forOverlay(Vec2 screenSize, bool intoWindow = false);
 };
 

@@ -69,14 +69,8 @@ void freeShadersOf(GLuint program) {
 GLuint build(const Variant& variant) {
     const std::string preamble =
         "#version 300 es\n" + switchesOf(variant) + readAsset("shaders/common.glsl") + "#line 1\n";
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, preamble + readAsset("shaders/surface.vert"));
-    attachShader(program, GL_FRAGMENT_SHADER,
-                 preamble + readAsset("shaders/" + fragmentFileOf(variant.shading)));
-    glLinkProgram(program);
-    requireSuccess(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
-    freeShadersOf(program);
-    return program;
+    return linkProgram(preamble + readAsset("shaders/surface.vert"),
+                       preamble + readAsset("shaders/" + fragmentFileOf(variant.shading)));
 }
 
 void setColor(GLint location, Color color) {
@@ -84,6 +78,16 @@ void setColor(GLint location, Color color) {
 }
 
 }  // namespace
+
+GLuint linkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    requireSuccess(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    freeShadersOf(program);
+    return program;
+}
 
 Variant Variant::of(const Draw& draw, bool spotIsOn) {
     const Material& material = *draw.material;

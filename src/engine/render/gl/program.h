@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <string>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/handle.h"
@@ -28,6 +29,9 @@ struct Variant {
 
     auto operator<=>(const Variant&) const = default;
 };
+
+// Raises a fault with the driver's account of what failed.
+GLuint linkProgram(const std::string& vertexSource, const std::string& fragmentSource);
 
 class Program {
 public:

@@ -13,6 +13,8 @@ namespace {
 constexpr int hardwareSamples = 4;  // which every OpenGL ES 3 device offers
 constexpr float hardwareAnisotropy = 8;
 constexpr std::size_t indicesPerPortion = 18000;  // whole triangles, and whole lines
+// Of the view's width and height, on each side.
+constexpr float guardBand = 1;
 // Mesa's software renderer makes a batch at each flush, and a finished batch holds on to the
 // textures and buffers it drew with until it is reused, which it is lowest first. As many empty
 // batches, each flushed while those before it are still queued, reuse the ones that heavy frames
@@ -49,6 +51,20 @@ bool spotReaches(const Draw& draw, const Pass& pass) {
            draw.distance < pass.lighting.spotReachFrom(pass.view.eye());
 }
 
+// A software driver cuts every triangle that crosses the edge of the view, and sends all those
+// handed to it with such a one the slow way, but draws only the pixels of the picture anyway. So
+// the view is widened on every side, each point kept where it was: then only what reaches beyond
+// that is cut. At night more than half of what was handed over went the slow way, and under a
+// third with the margin.
+Rect withGuardBand(Rect area, PassUniforms& uniforms) {
+    const Vec2 margin = glm::round(area.size() * guardBand);
+    const Rect widened = Rect::around(area.centre(), area.size() + 2.0f * margin);
+    const Vec2 narrowing = area.size() / widened.size();
+    uniforms.worldToClip =
+        Pose{.scale = {narrowing.x, narrowing.y, 1}}.matrix() * uniforms.worldToClip;
+    return widened;
+}
+
 Material materialOf(const OverlayStyle& style) {
     return {.shading = style.distanceField ? Shading::distanceField : Shading::unlit,
             .blending = Blending::alpha,
@@ -65,6 +81,7 @@ Renderer::Renderer(Window& window) : window_(window), inSoftware_(drawsInSoftwar
     setFixedState();
     if (inSoftware_) {
         helpers_.emplace(window);
+        windowCopy_.emplace();
         return;
     }
     filtering_.betweenMipmaps = true;
@@ -111,24 +128,22 @@ void Renderer::warmUp(const OverlayList& overlay) {
         if (!warm_.insert(Specialisation::of(sample, false)).second) continue;
         bindTextures(sample);
         asideSamples_.push_back(asideSample(sample, false));
-        asideSamples_.back().intoWindow = drawsInWindow_;
+        asideSamples_.back().intoWindow = enlargesIntoWindow_;
     }
 }
 
 void Renderer::setUpSpeck(const Mesh& speck) {
-    bindCamerasScreen();
-    upright_ = drawsCamerasInWindow();
+    camerasScreen().bind();
     setUp({0, 0, 1, 1}, {}, speck);
 }
 
 void Renderer::drawHere(const WarmUpSample& sample) {
     sample.intoWindow ? Canvas::bindWindow() : camerasScreen().bind();
-    upright_ = sample.intoWindow;
     submit(sample.draw, sample.spotIsOn);
 }
 
 WarmUpSample Renderer::asideSample(const Draw& draw, bool spotIsOn) {
-    WarmUpSample sample{.draw = draw, .spotIsOn = spotIsOn, .intoWindow = drawsCamerasInWindow()};
+    WarmUpSample sample{.draw = draw, .spotIsOn = spotIsOn};
     const DrawnTextures textures = texturesOf(draw);
     for (const TextureUnit unit : {pictureUnit, normalsUnit, detailUnit})
         if (textures[unit]) sample.textures[unit] = textures_.of(textures[unit]).name();
@@ -190,13 +205,13 @@ void Renderer::beginFrame(bool anisotropic, float softwareResolution, WarmUps wa
     meshes_.dropOrphans();
     textures_.dropOrphans();
     chooseResolution(inSoftware_ ? softwareResolution : 1);
-    drawsInWindow_ = windowShowsScreen();
+    enlargesIntoWindow_ = reduced_ && windowShowsScreen();
 }
 
 // The warm-up's specks do not count.
 void Renderer::clearScreen() {
     counts_ = {};
-    bindCamerasScreen();
+    camerasScreen().bind();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -211,35 +226,30 @@ void Renderer::chooseResolution(float share) {
 }
 
 void Renderer::draw(const Pass& pass, const DrawQueue& queue) {
-    const bool intoWindow = !pass.target && drawsCamerasInWindow();
-    if (!pass.target) shownInWindow_ = intoWindow;
-    const Vec2 screenSize = window_.screenSize();
-    Rect area = pass.area;
-    if (intoWindow) {
-        Canvas::bindWindow();
-        area = area.flippedIn(screenSize.y);
-    } else {
-        const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
-        canvas.bind();
-        if (!pass.target) area = area.scaled(Vec2(canvas.size()) / screenSize);
-    }
-    upright_ = intoWindow;
-    setUp(area, PassUniforms::of(pass, intoWindow), queue.scratch());
+    if (!pass.target) shownInWindow_ = false;
+    const Canvas& canvas = pass.target ? textures_.of(pass.target).canvas() : camerasScreen();
+    canvas.bind();
+    const Rect area =
+        pass.target ? pass.area : pass.area.scaled(Vec2(canvas.size()) / window_.screenSize());
+    PassUniforms uniforms = PassUniforms::of(pass);
+    setUp(inSoftware_ ? withGuardBand(area, uniforms) : area, uniforms, queue.scratch());
     picked_.refill(queue.picked());
     clear(area, pass.clearColor);
+    coverArea(glScissor, area);
+    glEnable(GL_SCISSOR_TEST);
     for (const Draw& draw : queue.draws()) {
         const bool showsItsOwnTarget = pass.target && draw.material->texture == pass.target;
         if (!showsItsOwnTarget) submit(draw, spotReaches(draw, pass));
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw(const OverlayList& overlay) {
     const Vec2 size = window_.screenSize();
     const Rect wholeScreen{0, 0, size.x, size.y};
-    shownInWindow_ = drawsInWindow_;
-    upright_ = false;  // the overlay shows both faces
+    shownInWindow_ = enlargesIntoWindow_;
     if (shownInWindow_) {
-        if (reduced_) camerasScreen().copyToWindow(wholeScreen, true);
+        windowCopy_->show(reduced_->colors, reduced_->canvas.size(), wholeScreen, size);
         Canvas::bindWindow();
         setUp(wholeScreen, PassUniforms::forOverlay(size, true), overlay.mesh());
     } else {
@@ -257,8 +267,7 @@ void Renderer::draw(const OverlayList& overlay) {
 }
 
 void Renderer::present() {
-    const Rect area = window_.screenArea();
-    if (!shownInWindow_) finishedScreen().copyToWindow(area, area.size() == window_.surfaceSize());
+    if (!shownInWindow_) showInWindow(finishedScreen());
     window_.swap();
     ++frame_;
 }
@@ -289,7 +298,7 @@ void Renderer::dropIdlePrograms() {
 // Clears a single pixel of the screen, which the next frame clears anyway.
 void Renderer::recycleBatches() {
     glFinish();
-    bindCamerasScreen();
+    camerasScreen().bind();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     for (int batch = 0; batch < batchesToRecycle; ++batch) {
@@ -302,7 +311,6 @@ void Renderer::recycleBatches() {
 void Renderer::open(const Canvas& canvas, Rect area, const PassUniforms& uniforms,
                     const Mesh& scratch) {
     canvas.bind();
-    upright_ = false;
     setUp(area, uniforms, scratch);
 }
 
@@ -323,7 +331,7 @@ void Renderer::submit(const Draw& draw, bool spotIsOn) {
     bindTextures(draw);
     setBlending(draw.blending());
     setDepth(draw);
-    setFaces(draw, upright_);
+    setFaces(draw);
     const MeshCopy& mesh = draw.mesh ? meshes_.of(*draw.mesh) : scratch_;
     drawInPortions(mesh, draw);
 
@@ -363,18 +371,17 @@ void Renderer::bindTexture(TextureUnit unit, const SharedTexture& texture) {
     textures_.of(texture).bind(filtering_);
 }
 
-// In software every copy of the whole screen is a pass of its own, which waits for the last pixel
-// of the one before. So where the window shows the screen pixel for pixel, a full-sized picture is
-// drawn straight into it, and a reduced one enlarged into it; the interface is drawn over it there.
+// In software a reduced picture is enlarged straight into the window where it shows the screen
+// pixel for pixel, and the interface drawn over it there, sharp: a copy of the whole screen more
+// would be a pass of its own, which waits for the last pixel of the one before.
 bool Renderer::windowShowsScreen() const {
     return inSoftware_ && window_.surfaceSize() == window_.screenSize();
 }
 
-void Renderer::bindCamerasScreen() {
-    if (drawsCamerasInWindow())
-        Canvas::bindWindow();
-    else
-        camerasScreen().bind();
+void Renderer::showInWindow(const Canvas& canvas) {
+    const Rect area = window_.screenArea();
+    if (!inSoftware_) return canvas.copyToWindow(area, area.size() == window_.surfaceSize());
+    windowCopy_->show(screen_->colors, canvas.size(), area, window_.surfaceSize());
 }
 
 const Canvas& Renderer::finishedScreen() {

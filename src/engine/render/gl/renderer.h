@@ -14,6 +14,7 @@
 #include "engine/render/gl/screen.h"
 #include "engine/render/gl/specialisation.h"
 #include "engine/render/gl/texture_copy.h"
+#include "engine/render/gl/window_copy.h"
 #include "engine/render/overlay_list.h"
 
 namespace engine::gl {
@@ -81,16 +82,16 @@ private:
     const Canvas& camerasScreen() { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     const Canvas& screenCanvas();
-    void bindCamerasScreen();
+    void showInWindow(const Canvas& canvas);
     void chooseResolution(float share);
     void recycleBatches();
     bool windowShowsScreen() const;
-    bool drawsCamerasInWindow() const { return drawsInWindow_ && !reduced_; }
 
     Window& window_;
     std::optional<Screen> screen_;
     std::optional<Screen> reduced_;
     std::optional<Canvas> multisampled_;
+    std::optional<WindowCopy> windowCopy_;  // in software
     bool inSoftware_;
     Filtering filtering_;
 
@@ -119,10 +120,9 @@ private:
     BufferHandle passBlock_;
     DrawCounts counts_;
     std::size_t unflushedIndices_ = 0;
-    int frame_ = 0;               // of those presented
-    bool drawsInWindow_ = false;  // in this frame
-    bool upright_ = false;        // drawing into the window, whose bottom row is first
-    bool shownInWindow_ = false;  // the last picture of the screen
+    int frame_ = 0;                    // of those presented
+    bool enlargesIntoWindow_ = false;  // and draws the overlay there, in this frame
+    bool shownInWindow_ = false;       // the last picture of the screen
 };
 
 }  // namespace engine::gl

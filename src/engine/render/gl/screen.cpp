@@ -7,8 +7,8 @@
 namespace engine::gl {
 namespace {
 
-// In software, a picture that already has the window's byte order reaches it 2 ms sooner. Gives 0
-// where that is of no use.
+// In software, only a picture that already has the window's byte order reaches it by the driver's
+// quick path. Gives 0 where that is of no use.
 GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
     if (!drawsInSoftware() || !mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) return 0;
     glBindTexture(GL_TEXTURE_2D, texture);
