@@ -389,7 +389,8 @@ const Canvas& Renderer::finishedScreen() {
     return screenCanvas();
 }
 
-// Where the window shows the screen pixel for pixel, in software, this is never needed.
+// Made when first needed: on low in software, where the window shows the screen pixel for pixel,
+// it never is.
 const Canvas& Renderer::screenCanvas() {
     if (!screen_) screen_.emplace(window_.screenSize());
     return screen_->canvas;
