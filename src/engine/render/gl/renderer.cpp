@@ -267,7 +267,7 @@ void Renderer::draw(const OverlayList& overlay) {
 }
 
 void Renderer::present() {
-    if (!shownInWindow_) showInWindow(finishedScreen());
+    if (!shownInWindow_) showFinishedScreen();
     window_.swap();
     ++frame_;
 }
@@ -378,10 +378,13 @@ bool Renderer::windowShowsScreen() const {
     return inSoftware_ && window_.surfaceSize() == window_.screenSize();
 }
 
-void Renderer::showInWindow(const Canvas& canvas) {
+// In software nothing is multisampled, so the finished screen is the plain picture whose colours
+// the window's copy reads.
+void Renderer::showFinishedScreen() {
     const Rect area = window_.screenArea();
-    if (!inSoftware_) return canvas.copyToWindow(area, area.size() == window_.surfaceSize());
-    windowCopy_->show(screen_->colors, canvas.size(), area, window_.surfaceSize());
+    const Canvas& finished = finishedScreen();
+    if (!inSoftware_) return finished.copyToWindow(area, area.size() == window_.surfaceSize());
+    windowCopy_->show(screen_->colors, finished.size(), area, window_.surfaceSize());
 }
 
 const Canvas& Renderer::finishedScreen() {

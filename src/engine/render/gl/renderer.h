@@ -82,7 +82,7 @@ private:
     const Canvas& camerasScreen() { return reduced_ ? reduced_->canvas : drawnScreen(); }
     const Canvas& finishedScreen();
     const Canvas& screenCanvas();
-    void showInWindow(const Canvas& canvas);
+    void showFinishedScreen();
     void chooseResolution(float share);
     void recycleBatches();
     bool windowShowsScreen() const;
