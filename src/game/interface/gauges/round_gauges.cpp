@@ -33,7 +33,8 @@ Rect gaugeAt(const ManageGUI& gui, int place) {
     return Rect::around(centre, Vec2(side));
 }
 
-// The window's width is in heights of the text. The digits are the language's.
+// The window's width is in heights of the text. The digits are the language's. It is drawn after
+// the needle, which passes under it as under a real gauge's window.
 void drawReadout(Painter& painter, const Rect& gauge, std::string_view text, float width) {
     Style& style = Config::guiskin->style("GameLabelSpeed2");
     const float size = style.text.size = wholePixels(gauge.width / 7);
@@ -64,9 +65,9 @@ void ToolSpeed::layOut(const ManageGUI& gui) {
 void ToolSpeed::onDraw(Painter& painter) {
     painter.picture(rectInit, tacho_texture);
     drawUnit(painter, rectInit, "km/h");
-    drawReadout(painter, rectInit, fmt::format("{:02}", roundToInt(shownSpeed())), 2);
     drawNeedle(painter, rectInit, needleTexture,
                needleAtStandstill + myAircraft->SpeedTotal * degreesPerSpeedUnit);
+    drawReadout(painter, rectInit, fmt::format("{:02}", roundToInt(shownSpeed())), 2);
 }
 
 void ToolHorizontal::layOut(const ManageGUI& gui) {
@@ -100,8 +101,8 @@ void ToolAltitude::onDraw(Painter& painter) {
     const int metres = roundToInt(height.value_or(0));
     painter.picture(rectInit, altimeter);
     drawUnit(painter, rectInit, "m");
-    drawReadout(painter, rectInit, height ? fmt::format("{:03}", metres) : "GRD", 2.8f);
     drawNeedle(painter, rectInit, smallneedletexture, metres * degreesPerMetre);
+    drawReadout(painter, rectInit, height ? fmt::format("{:03}", metres) : "GRD", 2.8f);
 }
 
 void ToolBottom::layOut(const ManageGUI& gui) {
