@@ -23,13 +23,14 @@ WindowCopy::WindowCopy()
 
 void WindowCopy::show(GLuint texture, glm::ivec2 pictureSize, Rect area,
                       glm::ivec2 windowSize) const {
-    const glm::ivec2 low = glm::round(area.origin()), size = glm::round(area.size());
+    const Rect upright = area.flippedIn(static_cast<float>(windowSize.y));
+    const glm::ivec2 low = glm::round(upright.origin()), size = glm::round(upright.size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (low != glm::ivec2(0) || size != windowSize) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glViewport(low.x, windowSize.y - low.y - size.y, size.x, size.y);
+    glViewport(low.x, low.y, size.x, size.y);
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0 + pictureUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
