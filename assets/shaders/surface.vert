@@ -12,6 +12,8 @@ uniform vec2 detailRates;
 out vec3 fromEye;
 out vec3 vertexNormal;
 out vec2 uv;
+out float across;  // uv again, for flat pictures
+out float down;
 out vec2 detailUv;
 out vec4 vertexColor;
 out float vertexClearness;
@@ -28,6 +30,8 @@ void main() {
     vertexNormal = normalize(axes * (ownNormal / max(squaredScale, 1e-12)));
 
     uv = ownUv * tilingAndOffset.xy + tilingAndOffset.zw;
+    across = uv.x;
+    down = uv.y;
     // Height shifts the pattern, so that it does not run down cliffs in streaks.
     detailUv = (position.xz + position.y * 0.6) * detailRates.x;
     vertexColor = ownColor * tint;

@@ -1,6 +1,7 @@
 #include "engine/render/overlay_list.h"
 
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -19,8 +20,14 @@ Rect boundsOf(std::span<const OverlayVertex> vertices, const std::optional<Rect>
 }  // namespace
 
 void OverlayList::addQuad(const OverlayStyle& style, const std::array<OverlayVertex, 4>& corners) {
+    // Two triangles that share a diagonal, the form in which a software driver finds rectangles.
     static constexpr std::uint32_t twoTriangles[] = {0, 1, 2, 0, 2, 3};
-    addTriangles(style, corners, twoTriangles);
+    Group& group = groupFor(style, boundsOf(corners, style.clip));
+    const auto firstVertex = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (const std::uint32_t index : twoTriangles) group.indices.push_back(firstVertex + index);
+    for (const auto& [position, uv, color] : corners)
+        mesh_.vertices.push_back({.position = Vec3(position, 0), .uv = uv, .color = color});
+    laidOut_ = false;
 }
 
 void OverlayList::addRect(const OverlayStyle& style, Rect area, Color color, Rect uv) {
@@ -28,16 +35,6 @@ void OverlayList::addRect(const OverlayStyle& style, Rect area, Color color, Rec
         return OverlayVertex{area.origin() + at * area.size(), uv.origin() + at * uv.size(), color};
     };
     addQuad(style, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-}
-
-void OverlayList::addTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
-                               std::span<const std::uint32_t> indices) {
-    Group& group = groupFor(style, boundsOf(vertices, style.clip));
-    const auto firstVertex = static_cast<std::uint32_t>(mesh_.vertices.size());
-    for (const std::uint32_t index : indices) group.indices.push_back(firstVertex + index);
-    for (const auto& [position, uv, color] : vertices)
-        mesh_.vertices.push_back({.position = Vec3(position, 0), .uv = uv, .color = color});
-    laidOut_ = false;
 }
 
 // The latest group of the style, unless something of another style added since then overlaps.

@@ -1,11 +1,10 @@
-// The flat triangles that are drawn over the cameras' picture, as if in the order they were added.
-// Positions are screen pixels from the top left corner. Triangles of one style share a draw call
+// The flat quads that are drawn over the cameras' picture, as if in the order they were added.
+// Positions are screen pixels from the top left corner. Quads of one style share a draw call
 // where nothing of another style that was added between them lies under or over them, so an
 // interface of many outlined labels and icons costs a few draw calls and not one for each.
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/geometry/mesh.h"
 #include "engine/math/rect.h"
@@ -23,6 +22,7 @@ struct OverlayStyle {
     SharedTexture texture;  // none: plain colour
     std::optional<Rect> clip;
     bool distanceField = false;  // as Shading::distanceField
+    bool tinted = false;         // a picture takes the corners' colour; otherwise it shows as it is
     Outline outline;             // fades with the vertices' alpha
 
     bool operator==(const OverlayStyle&) const = default;
@@ -39,8 +39,6 @@ public:
     // The corners go round the quad, in either direction.
     void addQuad(const OverlayStyle& style, const std::array<OverlayVertex, 4>& corners);
     void addRect(const OverlayStyle& style, Rect area, Color color = {}, Rect uv = {0, 0, 1, 1});
-    void addTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
-                      std::span<const std::uint32_t> indices);
 
     const Mesh& mesh() const;
     const std::vector<Batch>& batches() const;

@@ -1,16 +1,16 @@
-// Where a picture shows: the box around its visible pixels, with its corners cut off diagonally as
-// far as nothing visible is lost, in fractions of the picture from its top left. The interface
-// draws a picture as that polygon rather than as its whole rectangle, since in software every pixel
-// that a triangle covers is shaded and blended, however clear: a round dial then costs a sixth
-// less, and a needle drawn on a square a few per cent of it.
+// Where a picture shows: the box around its visible pixels, in fractions of the picture from its
+// top left. The interface draws a picture over that box rather than over its whole rectangle, since
+// in software every pixel that a triangle covers is shaded and blended, however clear: a needle
+// drawn on a square then costs a few per cent of it. It stays a rectangle, as the software driver's
+// quick path fills only rectangles.
 #pragma once
 
-#include "engine/math/convex_polygon.h"
+#include "engine/math/rect.h"
 #include "engine/render/image.h"
 
 namespace engine {
 
 // Empty for a picture that is clear all over.
-ConvexPolygon footprintOf(const Image& image);
+Rect footprintOf(const Image& image);
 
 }  // namespace engine

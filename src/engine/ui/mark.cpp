@@ -1,6 +1,7 @@
 #include "engine/ui/mark.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/overlay_list.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -28,15 +29,11 @@ Rect sliceOf(const Rect& whole, const Margins& border, int piece) {
 
 constexpr Rect wholePicture{0, 0, 1, 1};
 
-// The triangles of a convex polygon of that many corners, all from its first.
-std::span<const std::uint32_t> fanOf(std::size_t corners) {
-    static const auto fan = [] {
-        std::array<std::uint32_t, 3 * (ConvexPolygon::mostCorners - 2)> indices{};
-        for (std::uint32_t last = 2; last < ConvexPolygon::mostCorners; ++last)
-            std::ranges::copy(std::array{0U, last - 1, last}, indices.begin() + 3 * (last - 2));
-        return indices;
-    }();
-    return std::span(fan).first(3 * (corners - 2));
+// Where a piece of a frame lies in another rectangle, that stands for the whole frame.
+Rect placedLike(const Rect& piece, const Rect& frame, const Rect& whole) {
+    const Vec2 scale = whole.size() / frame.size();
+    const Vec2 origin = whole.origin() + (piece.origin() - frame.origin()) * scale;
+    return {origin.x, origin.y, piece.width * scale.x, piece.height * scale.y};
 }
 
 class MarkWriter {
@@ -75,7 +72,8 @@ private:
     }
 
     OverlayStyle styleOf(const PlacedPicture& placed) const {
-        return {.texture = placed.texture, .clip = brush_.clip};
+        return {
+            .texture = placed.texture, .clip = brush_.clip, .tinted = brush_.tint != colors::white};
     }
 
     void addSlices(const Picture& picture) const {
@@ -97,16 +95,10 @@ private:
     void addShown(const PlacedPicture& placed, const Rect& part, const Rect& area) const {
         if (part.empty() || area.empty()) return;
         const bool inside = part.within(wholePicture) == part;
-        const ConvexPolygon shown = inside ? placed.footprint.within(part) : ConvexPolygon(part);
+        const Rect shown = inside ? placed.footprint.within(part) : part;
         if (shown.empty()) return;
-        std::array<OverlayVertex, ConvexPolygon::mostCorners> corners;
-        std::ranges::transform(shown.corners(), corners.begin(), [&](Vec2 point) {
-            const Vec2 fraction = (point - part.origin()) / part.size();
-            return OverlayVertex{brush_.toScreen.point(area.at(fraction)), placed.uv.at(point),
-                                 brush_.tint};
-        });
-        const std::size_t count = shown.corners().size();
-        overlay_.addTriangles(styleOf(placed), std::span(corners).first(count), fanOf(count));
+        addQuad(styleOf(placed), placedLike(shown, part, area),
+                placedLike(shown, wholePicture, placed.uv), brush_.tint);
     }
 
     void addGlyphs(const OverlayStyle& style, std::span<const GlyphQuad> quads, Color color) const {

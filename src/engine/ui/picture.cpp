@@ -66,7 +66,7 @@ public:
         if (const auto made = placedByWidth_.find(width); made != placedByWidth_.end())
             return made->second;
         Image image = rasterised(width);
-        const ConvexPolygon footprint = footprintOf(image);
+        const Rect footprint = footprintOf(image);
         std::optional<PlacedPicture> placed = pictureAtlas().place(image);
         if (!placed) placed = PlacedPicture{shareDrawn(std::move(image))};
         placed->footprint = footprint;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math/convex_polygon.h"
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
 
@@ -16,7 +15,7 @@ namespace engine {
 struct PlacedPicture {
     SharedTexture texture;
     Rect uv{0, 0, 1, 1};
-    ConvexPolygon footprint{Rect{0, 0, 1, 1}};  // as footprintOf() has it; all of it when not known
+    Rect footprint{0, 0, 1, 1};  // as footprintOf() has it; all of it when not known
 };
 
 class PictureAtlas {

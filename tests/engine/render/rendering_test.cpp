@@ -327,16 +327,23 @@ TEST_F(Rendering, ProgramsLetGoAreBuiltAgainWhenNeeded) {
     EXPECT_THAT(shaded, Not(looksLike(colors::black)));
 }
 
-TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
+// Pictures as they are and tinted, large enough to fill whole tiles of a software renderer, which
+// fills some of those by a quick path of its own.
+TEST_F(Rendering, TheOverlayTintsClipsAndOutlines) {
     const auto disc = [](Vec2 point) {
         return colors::white.withAlpha(0.75f - length(point - 0.5f));
     };
+    const Color orange = Color::hex(0xff8800);
+    const SharedTexture patch = share(Image(4, 4, orange), {.repeats = false, .mipmaps = false});
     OverlayList overlay;
     overlay.addRect({.clip = Rect{0, 0, 50, 100}}, {10, 10, 80, 20}, colors::red);
     overlay.addRect({.texture = share(Image::painted(32, 32, disc)),
                      .distanceField = true,
                      .outline = {colors::blue, 0.1f}},
                     {200, 0, 200, 200}, colors::green);
+    overlay.addRect({.texture = patch}, {0, 256, 256, 192}, colors::white);
+    overlay.addRect({.texture = patch, .tinted = true}, {256, 256, 256, 192},
+                    colors::white.withAlpha(0.5f));
     // Over a picture of the screen's size, and over one enlarged straight into the window.
     for (const float resolution : {1.0f, 0.75f}) {
         graphics().softwareResolution = resolution;
@@ -347,6 +354,8 @@ TEST_F(Rendering, TheOverlayIsClippedAndOutlinesDistanceFields) {
         EXPECT_THAT(picture.at(347, 100), looksLike(colors::green));
         EXPECT_THAT(picture.at(353, 100), looksLike(colors::blue));
         EXPECT_THAT(picture.at(373, 100), looksLike(colors::black));
+        EXPECT_THAT(picture.at(128, 352), looksLike(orange));
+        EXPECT_THAT(picture.at(384, 352), looksLike(orange * Color{0.5f, 0.5f, 0.5f, 1}));
     }
     graphics().softwareResolution = 1;
 }

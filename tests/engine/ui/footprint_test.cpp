@@ -41,31 +41,17 @@ float coveredArea(const Mesh& mesh) {
     return twice / 2;
 }
 
-bool isInside(const ConvexPolygon& polygon, Vec2 point) {
-    const std::span<const Vec2> corners = polygon.corners();
-    float lowest = 0, highest = 0;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const Vec2 edge = corners[(corner + 1) % corners.size()] - corners[corner];
-        const Vec2 toPoint = point - corners[corner];
-        const float side = edge.x * toPoint.y - edge.y * toPoint.x;
-        lowest = std::min(lowest, side);
-        highest = std::max(highest, side);
-    }
-    return lowest >= 0 || highest <= 0;
-}
-
 // Smooth sampling shows a pixel up to half a pixel beyond its edges, within the picture's.
-bool holdsAllThatShows(const ConvexPolygon& footprint, const Image& image) {
-    const ConvexPolygon inPixels =
-        footprint.mapped([&](Vec2 corner) { return corner * image.size(); });
+bool holdsAllThatShows(const Rect& footprint, const Image& image) {
+    const Rect inPixels = footprint.scaled(image.size());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y).a == 0) continue;
-            for (const Vec2 reach :
-                 {Vec2(-0.5f, -0.5f), Vec2(1.5f, -0.5f), Vec2(1.5f, 1.5f), Vec2(-0.5f, 1.5f)}) {
-                const Vec2 point = glm::clamp(Vec2(x, y) + reach, Vec2(0), image.size());
-                if (!isInside(inPixels, point)) return false;
-            }
+            const Vec2 low = glm::max(Vec2(x, y) - 0.5f, Vec2(0));
+            const Vec2 high = glm::min(Vec2(x, y) + 1.5f, image.size());
+            if (glm::any(glm::lessThan(low, inPixels.origin())) ||
+                glm::any(glm::greaterThan(high, inPixels.farCorner())))
+                return false;
         }
     return true;
 }
@@ -81,19 +67,19 @@ TEST(Footprint, HoldsAllThatShowsAndLittleElse) {
         float mostArea;
     } cases[] = {
         {"needle", rasterised(needle, 128), 0.04f},
-        {"disc", rasterised(disc, 64), 0.86f},
-        {"panel", rasterised(panel, 120), 0.98f},
+        {"disc", rasterised(disc, 64), 0.97f},
+        {"panel", rasterised(panel, 120), 1},
         {"solid", Image(8, 8, colors::white), 1},
         {"clear", Image(8, 8), 0},
     };
     for (const auto& [name, image, mostArea] : cases) {
         SCOPED_TRACE(name);
-        const ConvexPolygon footprint = footprintOf(image);
+        const Rect footprint = footprintOf(image);
         EXPECT_TRUE(holdsAllThatShows(footprint, image));
-        EXPECT_LE(footprint.area(), mostArea + 1e-5f);
+        EXPECT_LE(footprint.width * footprint.height, mostArea + 1e-5f);
         EXPECT_EQ(footprint.empty(), mostArea == 0);
     }
-    EXPECT_FLOAT_EQ(footprintOf(Image(8, 8, colors::white)).area(), 1);
+    EXPECT_EQ(footprintOf(Image(8, 8, colors::white)), (Rect{0, 0, 1, 1}));
 }
 
 // Drawn as their footprints, drawings look as they do drawn whole from the same pixels.

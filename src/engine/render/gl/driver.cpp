@@ -15,4 +15,10 @@ bool drawsInSoftware() {
                                [](const char* name) { return mentions(GL_RENDERER, name); });
 }
 
+bool wantsPicturesInWindowOrder() {
+    static const bool wants =
+        drawsInSoftware() && mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888");
+    return wants;
+}
+
 }  // namespace engine::gl

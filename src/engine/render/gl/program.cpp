@@ -14,6 +14,8 @@ std::string fragmentFileOf(Shading shading) {
             return "sky.frag";
         case Shading::distanceField:
             return "distance_field.frag";
+        case Shading::flat:
+            return "flat.frag";
         default:
             return "surface.frag";
     }

@@ -65,8 +65,17 @@ Rect withGuardBand(Rect area, PassUniforms& uniforms) {
     return widened;
 }
 
+// A picture shown shrunk is sharpened as the world's are. Neither that nor a tinted one is filled
+// by the software driver's quick path, which showed nothing of a picture multiplied by its corners'
+// colour.
+Shading shadingOf(const OverlayStyle& style) {
+    if (style.distanceField) return Shading::distanceField;
+    const bool asItIs = !style.texture || (!style.tinted && !style.texture->sampling().mipmaps);
+    return asItIs ? Shading::flat : Shading::unlit;
+}
+
 Material materialOf(const OverlayStyle& style) {
-    return {.shading = style.distanceField ? Shading::distanceField : Shading::unlit,
+    return {.shading = shadingOf(style),
             .blending = Blending::alpha,
             .texture = style.texture,
             .outline = style.outline,

@@ -7,10 +7,9 @@
 namespace engine::gl {
 namespace {
 
-// In software, only a picture that already has the window's byte order reaches it by the driver's
-// quick path. Gives 0 where that is of no use.
+// Gives 0 where that is of no use.
 GLuint allocateLikeWindow(GLuint texture, glm::ivec2 size) {
-    if (!drawsInSoftware() || !mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) return 0;
+    if (!wantsPicturesInWindowOrder()) return 0;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                  nullptr);
