@@ -22,8 +22,10 @@ struct OverlayStyle {
     SharedTexture texture;  // none: plain colour
     std::optional<Rect> clip;
     bool distanceField = false;  // as Shading::distanceField
-    bool tinted = false;         // a picture takes the corners' colour; otherwise it shows as it is
-    Outline outline;             // fades with the vertices' alpha
+    // A picture's colour and opacity, over the whole draw. The corners' colours tint plain colours
+    // and distance fields; a picture's corners are left white.
+    Color tint = colors::white;
+    Outline outline;  // fades with the vertices' alpha
 
     bool operator==(const OverlayStyle&) const = default;
 };

@@ -72,8 +72,7 @@ private:
     }
 
     OverlayStyle styleOf(const PlacedPicture& placed) const {
-        return {
-            .texture = placed.texture, .clip = brush_.clip, .tinted = brush_.tint != colors::white};
+        return {.texture = placed.texture, .clip = brush_.clip, .tint = brush_.tint};
     }
 
     void addSlices(const Picture& picture) const {
@@ -98,7 +97,7 @@ private:
         const Rect shown = inside ? placed.footprint.within(part) : part;
         if (shown.empty()) return;
         addQuad(styleOf(placed), placedLike(shown, part, area),
-                placedLike(shown, wholePicture, placed.uv), brush_.tint);
+                placedLike(shown, wholePicture, placed.uv), colors::white);
     }
 
     void addGlyphs(const OverlayStyle& style, std::span<const GlyphQuad> quads, Color color) const {

@@ -143,7 +143,8 @@ Picture Picture::fromSvg(std::string svg) {
 }
 
 Picture Picture::solid() {
-    static const SharedTexture white = share(Image(1, 1, colors::white), {.mipmaps = false});
+    static const SharedTexture white =
+        share(Image(1, 1, colors::white), {.repeats = false, .mipmaps = false});
     return white;
 }
 

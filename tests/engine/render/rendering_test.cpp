@@ -342,8 +342,8 @@ TEST_F(Rendering, TheOverlayTintsClipsAndOutlines) {
                      .outline = {colors::blue, 0.1f}},
                     {200, 0, 200, 200}, colors::green);
     overlay.addRect({.texture = patch}, {0, 256, 256, 192}, colors::white);
-    overlay.addRect({.texture = patch, .tinted = true}, {256, 256, 256, 192},
-                    colors::white.withAlpha(0.5f));
+    overlay.addRect({.texture = patch, .tint = colors::white.withAlpha(0.5f)}, {256, 256, 256, 192},
+                    colors::white);
     // Over a picture of the screen's size, and over one enlarged straight into the window.
     for (const float resolution : {1.0f, 0.75f}) {
         graphics().softwareResolution = resolution;

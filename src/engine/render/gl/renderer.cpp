@@ -65,18 +65,18 @@ Rect withGuardBand(Rect area, PassUniforms& uniforms) {
     return widened;
 }
 
-// A picture shown shrunk is sharpened as the world's are. Neither that nor a tinted one is filled
-// by the software driver's quick path, which showed nothing of a picture multiplied by its corners'
-// colour.
+// A picture shown shrunk is sharpened as the world's are, which the software driver's quick path
+// does not take.
 Shading shadingOf(const OverlayStyle& style) {
     if (style.distanceField) return Shading::distanceField;
-    const bool asItIs = !style.texture || (!style.tinted && !style.texture->sampling().mipmaps);
-    return asItIs ? Shading::flat : Shading::unlit;
+    const bool shrunk = style.texture && style.texture->sampling().mipmaps;
+    return shrunk ? Shading::unlit : Shading::flat;
 }
 
 Material materialOf(const OverlayStyle& style) {
     return {.shading = shadingOf(style),
             .blending = Blending::alpha,
+            .color = style.tint,
             .texture = style.texture,
             .outline = style.outline,
             .twoSided = true,

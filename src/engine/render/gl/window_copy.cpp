@@ -43,7 +43,7 @@ void WindowCopy::show(GLuint texture, glm::ivec2 pictureSize, Rect area,
          {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
         glDisable(capability);
     glBindVertexArray(noVertices_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     // Filled on its own, the rectangle takes the quick path; in a batch with triangles over it, the
     // driver would fill the parts of the screen that they touch the slow way.
     glFlush();
