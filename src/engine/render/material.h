@@ -18,8 +18,9 @@ enum class Shading {
     // Unlit shapes that stay sharp at any size: the texture's alpha is a distance, 0.5 on the edge
     // and more inside. Wants Blending::alpha.
     distanceField,
-    // Pictures laid flat on the screen, as the interface's: the texture times the material's colour,
-    // unlit, unfogged and unsharpened, or without one the corners' colour. Wants Blending::alpha.
+    // Pictures laid flat on the screen, as the interface's: the texture times the material's
+    // colour, unlit, unfogged and unsharpened, or without one the corners' colour. Wants
+    // Blending::alpha.
     flat,
 };
 
