@@ -1,5 +1,9 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/platform/system.h"
@@ -21,6 +25,15 @@ bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     return !askedFor && (driver == offscreenDriver || driver == "dummy");
+}
+
+// Mesa's software renderer fills pixels on as many threads as there are cores, which then take
+// turns on them with the game's own thread, the one that hands it the triangles. Given a core
+// fewer, it leaves that one to the game: a frame takes a twentieth to a tenth less. A value set
+// from outside stands.
+void leaveACoreToTheGame() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 
 SDL_Window* openWindow(const WindowDefinition& definition) {
@@ -58,6 +71,7 @@ Rect fitScreen(Vec2 screenSize, Vec2 windowSize) {
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
     const SilencedErrors silenced;  // Each kind of display that is tried in vain may complain.
+    leaveACoreToTheGame();
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
