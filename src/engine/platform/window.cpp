@@ -29,7 +29,7 @@ bool fellBackOnNoDisplay() {
 
 // Mesa's software renderer fills pixels on as many threads as there are cores, which then take
 // turns on them with the game's own thread, the one that hands it the triangles. Given a core
-// fewer, it leaves that one to the game: a frame takes a twentieth to a tenth less. A value set
+// fewer, it leaves that one to the game, and a frame takes up to a tenth less. A value set
 // from outside stands.
 void leaveACoreToTheGame() {
     const unsigned cores = std::thread::hardware_concurrency();
